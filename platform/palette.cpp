@@ -1,0 +1,18 @@
+#include "palette.h"
+
+#include "platform_error.h"
+
+namespace porthaven {
+
+Rgb ConsoleColour(int index) {
+  static constexpr Rgb kPalette[16] = {
+      {0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},
+      {128, 0, 0},     {128, 0, 128},   {128, 128, 0},   {192, 192, 192},
+      {128, 128, 128}, {0, 0, 255},     {0, 255, 0},     {0, 255, 255},
+      {255, 0, 0},     {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
+  };
+  if (index < 0 || index > 15) RaiseError(kInvalidProcedureCall, "ConsoleColour");
+  return kPalette[index];
+}
+
+}  // namespace porthaven

@@ -1,0 +1,121 @@
+#include "text_file.h"
+
+#include <utility>
+
+#include "platform_error.h"
+
+namespace porthaven {
+
+namespace {
+constexpr std::size_t kChunk = 16 * 1024;
+constexpr int kEnd = -1;
+}  // namespace
+
+TextInput::TextInput(std::unique_ptr<ByteSource> source) : source_(std::move(source)) {}
+TextInput::TextInput(TextInput&&) noexcept = default;
+TextInput& TextInput::operator=(TextInput&&) noexcept = default;
+TextInput::~TextInput() = default;
+
+int TextInput::Peek() {
+  if (position_ == buffer_.size()) {
+    if (exhausted_ || !source_) return kEnd;
+    buffer_.resize(kChunk);
+    const std::size_t got = source_->Read(buffer_.data(), buffer_.size());
+    buffer_.resize(got);
+    position_ = 0;
+    if (got == 0) {
+      exhausted_ = true;
+      return kEnd;
+    }
+  }
+  return static_cast<unsigned char>(buffer_[position_]);
+}
+
+int TextInput::Get() {
+  const int c = Peek();
+  if (c != kEnd) ++position_;
+  return c;
+}
+
+void TextInput::SkipLineEndAfterCr() {
+  if (Peek() == '\n') Get();
+}
+
+bool TextInput::AtEnd() { return Peek() == kEnd; }
+
+std::string TextInput::ReadLine() {
+  if (AtEnd()) RaiseError(kInputPastEndOfFile, "Line Input");
+  std::string line;
+  for (;;) {
+    const int c = Get();
+    if (c == kEnd || c == '\n') break;
+    if (c == '\r') {
+      SkipLineEndAfterCr();
+      break;
+    }
+    line += static_cast<char>(c);
+  }
+  return line;
+}
+
+std::string TextInput::ReadField() {
+  while (Peek() == ' ' || Peek() == '\t') Get();
+  if (AtEnd()) RaiseError(kInputPastEndOfFile, "Input");
+  std::string field;
+  if (Peek() == '"') {
+    Get();
+    for (int c = Get(); c != kEnd && c != '"'; c = Get()) field += static_cast<char>(c);
+    // Whatever stands between the closing quote and the delimiter is dropped.
+    for (int c = Get(); c != kEnd && c != ',' && c != '\n'; c = Get()) {
+      if (c == '\r') {
+        SkipLineEndAfterCr();
+        break;
+      }
+    }
+    return field;
+  }
+  for (int c = Get(); c != kEnd && c != ',' && c != '\n'; c = Get()) {
+    if (c == '\r') {
+      SkipLineEndAfterCr();
+      break;
+    }
+    field += static_cast<char>(c);
+  }
+  while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.pop_back();
+  return field;
+}
+
+void TextInput::Close() {
+  source_.reset();
+  buffer_.clear();
+  position_ = 0;
+  exhausted_ = true;
+}
+
+TextOutput::TextOutput(std::unique_ptr<ByteSink> sink) : sink_(std::move(sink)) {}
+TextOutput::TextOutput(TextOutput&&) noexcept = default;
+TextOutput& TextOutput::operator=(TextOutput&&) noexcept = default;
+
+TextOutput::~TextOutput() {
+  // A file abandoned by an error is closed without a second error.
+  if (sink_) {
+    try {
+      sink_->Finish();
+    } catch (const PlatformError&) {
+    }
+  }
+}
+
+void TextOutput::WriteLine(std::string_view text) {
+  if (!sink_) RaiseError(kBadFileNameOrNumber, "Print");
+  sink_->Write(text.data(), text.size());
+  sink_->Write("\r\n", 2);
+}
+
+void TextOutput::Close() {
+  if (!sink_) return;
+  auto sink = std::move(sink_);
+  sink->Finish();
+}
+
+}  // namespace porthaven
