@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,7 +38,10 @@ class PlatformServices {
   // The program's name, as the title of its error report.
   virtual std::string ProgramTitle() = 0;
   // Ends the program at once; never returns.
-  [[noreturn]] virtual void End() = 0;
+  [[noreturn]] void End() {
+    EndProgram();
+    std::abort();  // an implementation must not return from EndProgram
+  }
 
   // --- The user ---
   // Modal; gives the button pressed (kAnswerOk, kAnswerYes, kAnswerNo).
@@ -99,6 +103,10 @@ class PlatformServices {
   virtual Form& LoadForm(const FormSpec& spec, FormEvents& events) = 0;
   // Delivers events one at a time until no window is loaded.
   virtual void RunEventLoop() = 0;
+
+ protected:
+  // Ends the program (for a test: the simulated run) without returning.
+  virtual void EndProgram() = 0;
 };
 
 }  // namespace porthaven

@@ -1,0 +1,79 @@
+#include "launch.h"
+
+#include "core/launch_messages.h"
+#include "core/mouse_cursor.h"
+#include "core/saver_state.h"
+#include "core/saver_windows.h"
+#include "core/settings_files.h"
+#include "platform/conversions.h"
+#include "platform/platform_error.h"
+#include "platform/platform_services.h"
+
+namespace porthaven {
+
+namespace {
+
+// The first two characters, lower-cased; only these are.
+std::string CommandHead(const std::string& commandLine) {
+  std::string head = commandLine.substr(0, 2);
+  for (char& c : head)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return head;
+}
+
+void RunSaverMode(PlatformServices& platform, SaverState& state, SaverWindows& windows) {
+  if (!SaverWindowAbsent(platform, kSaverWindowCaption)) return;
+  LoadSettings(platform, state.DelayText);
+  HideMouseCursor(platform);
+  windows.LoadScreenSaverWindow();
+  const int interval = MessageIntervalMs(state.DelayText, platform.DecimalSeparator());
+  try {
+    windows.SetMessageInterval(interval);
+  } catch (const PlatformError&) {
+    windows.SetMessageInterval(kDefaultMessageIntervalMs);
+  }
+  windows.CentreMessageLabel();
+  state.FixtureCursor = 1;
+  windows.ShowScreenSaverWindow();
+}
+
+void RunSettingsMode(PlatformServices& platform, SaverState& state, SaverWindows& windows) {
+  LoadSettings(platform, state.DelayText);
+  windows.ShowSetupWindow();
+}
+
+}  // namespace
+
+bool SaverWindowAbsent(PlatformServices& platform, const std::string& caption) {
+  return platform.FindWindowA(caption) == 0;
+}
+
+int MessageIntervalMs(const std::string& delayText, char decimalSeparator) {
+  try {
+    return ToInt32Rounded(ToNumberStrict(delayText, decimalSeparator) * 1000.0);
+  } catch (const PlatformError&) {
+    return kDefaultMessageIntervalMs;
+  }
+}
+
+void Main(PlatformServices& platform, SaverState& state, SaverWindows& windows) {
+  const std::string commandLine = platform.CommandLine();
+  state.SaverSwitches = SaverSwitches{};
+  LoadSwitches(platform, state.SaverSwitches);
+  const std::string head = CommandHead(commandLine);
+
+  if (head == state.SaverSwitches.settingsSwitch) {
+    RunSettingsMode(platform, state, windows);
+  } else if (head == state.SaverSwitches.saverSwitch) {
+    RunSaverMode(platform, state, windows);
+  } else if (commandLine.find("/p") != std::string::npos) {
+    platform.End();
+  } else if (commandLine.find("/a") != std::string::npos) {
+    platform.MessageBox(PasswordMessageText(), PasswordMessageTitle(), kMessageBoxInformation);
+  } else {
+    platform.MessageBox(InvalidCommandText(platform.CommandLine()), InvalidCommandTitle(),
+                        kMessageBoxWarning);
+  }
+}
+
+}  // namespace porthaven

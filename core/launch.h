@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace porthaven {
+
+class PlatformServices;
+class SaverWindows;
+struct SaverState;
+
+// The caption of the saver window, by which a running saver is recognised.
+inline constexpr const char* kSaverWindowCaption = "Screensaver Main Form";
+
+// The message interval when the delay text cannot be used.
+inline constexpr int kDefaultMessageIntervalMs = 7000;
+
+// The saver's start procedure: reads the command line and the switch file,
+// picks settings mode, saver mode, a silent end, the password message or the
+// invalid-command message, prepares it and returns.
+void Main(PlatformServices& platform, SaverState& state, SaverWindows& windows);
+
+// True when no top-level window bears the caption.
+bool SaverWindowAbsent(PlatformServices& platform, const std::string& caption);
+
+// The message timer's interval for a delay text: its seconds times 1000,
+// rounded half to even. A text that is not a number, or a count that does not
+// fit, gives the default interval.
+int MessageIntervalMs(const std::string& delayText, char decimalSeparator);
+
+}  // namespace porthaven

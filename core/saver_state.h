@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace porthaven {
+
+// The two command-line words that select saver mode and settings mode.
+struct SaverSwitches {
+  std::string saverSwitch = "/s";
+  std::string settingsSwitch = "/c";
+};
+
+// The saver's program-wide state: one value per run, made fresh for each
+// run (and for each test).
+struct SaverState {
+  porthaven::SaverSwitches SaverSwitches;
+  std::string DelayText = "7";  // seconds between rotating messages, as text
+  std::int16_t FixtureCursor = 1;  // 1-based slot of the next fixture message
+};
+
+}  // namespace porthaven

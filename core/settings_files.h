@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "core/saver_state.h"
+
+namespace porthaven {
+
+class PlatformServices;
+
+inline constexpr const char* kSettingsFileName = "porthaven_config.ini";
+inline constexpr const char* kSwitchFileName = "porthaven_ssargs.ini";
+
+// The path of a file in the program's directory.
+std::string ProgramFilePath(PlatformServices& platform, const std::string& name);
+
+// Replaces the switch words from the switch file, field 1 and field 2. A
+// word read before a failure keeps its new value; nothing is reported.
+void LoadSwitches(PlatformServices& platform, SaverSwitches& switches);
+
+// Reads the delay from the settings file's first field; "7" on any failure.
+void LoadSettings(PlatformServices& platform, std::string& delayText);
+
+// Writes the delay text and CR LF as the whole settings file. The new file
+// replaces the old one only once it is complete, so a failed save leaves the
+// previous settings as they were. False when the file cannot be written.
+bool SaveSettings(PlatformServices& platform, const std::string& delayText);
+
+}  // namespace porthaven

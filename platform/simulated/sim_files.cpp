@@ -1,0 +1,178 @@
+// The simulated drive: Windows paths map into the platform's temporary
+// folder, with the errors a Windows file system gives.
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "platform/platform_error.h"
+#include "platform/simulated/simulated_platform.h"
+
+namespace porthaven {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SimByteSource : public ByteSource {
+ public:
+  explicit SimByteSource(const fs::path& path) : stream_(path, std::ios::binary) {}
+  bool IsOpen() const { return stream_.is_open(); }
+  std::size_t Read(char* buffer, std::size_t size) override {
+    stream_.read(buffer, static_cast<std::streamsize>(size));
+    return static_cast<std::size_t>(stream_.gcount());
+  }
+
+ private:
+  std::ifstream stream_;
+};
+
+bool HasInvalidCharacter(const std::string& path) {
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(path[i]);
+    if (c < 32 || c == '"' || c == '<' || c == '>' || c == '|' || c == '?' || c == '*') return true;
+    if (c == ':' && i != 1) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Writes through the platform's write budget, so that a test can make the
+// disk fill up part-way through a file.
+class SimByteSink : public ByteSink {
+ public:
+  SimByteSink(SimulatedPlatform& platform, const fs::path& path)
+      : platform_(platform), stream_(path, std::ios::binary | std::ios::trunc) {}
+  bool IsOpen() const { return stream_.is_open(); }
+  void Write(const char* data, std::size_t size) override {
+    long& budget = platform_.writeBudget_;
+    if (budget >= 0 && static_cast<long>(size) > budget) {
+      stream_.write(data, budget);
+      stream_.flush();
+      budget = 0;
+      RaiseError(kDiskFull, "Write");
+    }
+    if (budget >= 0) budget -= static_cast<long>(size);
+    stream_.write(data, static_cast<std::streamsize>(size));
+    if (!stream_) RaiseError(kDeviceIoError, "Write");
+  }
+  void Finish() override {
+    stream_.close();
+    if (stream_.fail()) RaiseError(kDeviceIoError, "Close");
+  }
+
+ private:
+  SimulatedPlatform& platform_;
+  std::ofstream stream_;
+};
+
+fs::path SimulatedPlatform::MapPath(const std::string& windowsPath, const char* operation) const {
+  if (windowsPath.empty() || HasInvalidCharacter(windowsPath)) {
+    RaiseError(kBadFileNameOrNumber, operation);
+  }
+  std::string path = windowsPath;
+  const bool absolute = path.size() >= 2 && path[1] == ':';
+  if (!absolute) {
+    // Relative paths start from the current directory: the program's own.
+    path = std::string(kProgramDirectory) + (path[0] == '\\' ? "" : "\\") + path;
+  }
+  fs::path host = root_ / std::string(1, static_cast<char>(std::toupper(path[0])));
+  std::size_t start = 2;
+  while (start < path.size()) {
+    std::size_t end = path.find_first_of("\\/", start);
+    if (end == std::string::npos) end = path.size();
+    if (end > start) host /= path.substr(start, end - start);
+    start = end + 1;
+  }
+  return host;
+}
+
+fs::path SimulatedPlatform::HostPath(const std::string& windowsPath) const {
+  return MapPath(windowsPath, "HostPath");
+}
+
+void SimulatedPlatform::WriteFile(const std::string& windowsPath, std::string_view bytes) {
+  const fs::path host = HostPath(windowsPath);
+  fs::create_directories(host.parent_path());
+  std::ofstream(host, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string SimulatedPlatform::ReadFile(const std::string& windowsPath) const {
+  std::ifstream stream(HostPath(windowsPath), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+bool SimulatedPlatform::FileExists(const std::string& windowsPath) const {
+  return fs::is_regular_file(HostPath(windowsPath));
+}
+
+std::vector<std::string> SimulatedPlatform::FilesIn(const std::string& windowsDirectory) const {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(HostPath(windowsDirectory), error))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void SimulatedPlatform::DenyWriting(const std::string& windowsPath) {
+  deniedWrites_.push_back(HostPath(windowsPath));
+}
+
+void SimulatedPlatform::LockFile(const std::string& windowsPath) {
+  locked_.push_back(HostPath(windowsPath));
+}
+
+void SimulatedPlatform::CheckWritable(const fs::path& hostPath, const char* operation) const {
+  if (std::find(deniedWrites_.begin(), deniedWrites_.end(), hostPath) != deniedWrites_.end())
+    RaiseError(kPathFileAccessError, operation);
+  if (!fs::is_directory(hostPath.parent_path())) RaiseError(kPathNotFound, operation);
+  if (fs::is_directory(hostPath)) RaiseError(kPathFileAccessError, operation);
+}
+
+std::unique_ptr<ByteSource> SimulatedPlatform::OpenFileForReading(const std::string& path) {
+  const fs::path host = MapPath(path, "Open");
+  if (!fs::is_directory(host.parent_path())) RaiseError(kPathNotFound, "Open");
+  if (fs::is_directory(host)) RaiseError(kPathFileAccessError, "Open");
+  if (!fs::exists(host)) RaiseError(kFileNotFound, "Open");
+  if (std::find(locked_.begin(), locked_.end(), host) != locked_.end())
+    RaiseError(kPermissionDenied, "Open");
+  auto source = std::make_unique<SimByteSource>(host);
+  if (!source->IsOpen()) RaiseError(kPathFileAccessError, "Open");
+  return source;
+}
+
+std::unique_ptr<ByteSink> SimulatedPlatform::OpenFileForWriting(const std::string& path) {
+  const fs::path host = MapPath(path, "Open");
+  CheckWritable(host, "Open");
+  auto sink = std::make_unique<SimByteSink>(*this, host);
+  if (!sink->IsOpen()) RaiseError(kPathFileAccessError, "Open");
+  return sink;
+}
+
+void SimulatedPlatform::CopyFile(const std::string& source, const std::string& destination) {
+  auto from = OpenFileForReading(source);
+  auto to = OpenFileForWriting(destination);
+  char buffer[4096];
+  for (std::size_t got; (got = from->Read(buffer, sizeof buffer)) > 0;) to->Write(buffer, got);
+  to->Finish();
+}
+
+void SimulatedPlatform::MoveFileReplacing(const std::string& from, const std::string& to) {
+  const fs::path source = MapPath(from, "MoveFile");
+  const fs::path target = MapPath(to, "MoveFile");
+  if (!fs::exists(source)) RaiseError(kFileNotFound, "MoveFile");
+  CheckWritable(target, "MoveFile");
+  std::error_code error;
+  fs::rename(source, target, error);
+  if (error) RaiseError(kPathFileAccessError, "MoveFile");
+}
+
+void SimulatedPlatform::DeleteFile(const std::string& path) {
+  const fs::path host = MapPath(path, "Kill");
+  if (!fs::is_regular_file(host)) RaiseError(kFileNotFound, "Kill");
+  fs::remove(host);
+}
+
+}  // namespace porthaven

@@ -1,0 +1,223 @@
+#include "simulated_platform.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/error_report.h"
+#include "platform/platform_error.h"
+#include "platform/simulated/sim_form.h"
+
+namespace porthaven {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr long kMsPerDay = 86'400'000L;
+
+fs::path MakeTemporaryRoot() {
+  std::string pattern = (fs::temp_directory_path() / "porthaven-sim-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create the simulated drive");
+  return pattern;
+}
+}  // namespace
+
+SimulatedPlatform::SimulatedPlatform() : root_(MakeTemporaryRoot()) {
+  fs::create_directories(HostPath(kProgramDirectory));
+  fs::create_directories(HostPath(kWindowsDirectory));
+  SetClock(Date{2026, 1, 1}, TimeOfDay{12 * 3600});
+}
+
+SimulatedPlatform::~SimulatedPlatform() {
+  std::error_code ignored;
+  fs::remove_all(root_, ignored);
+}
+
+void SimulatedPlatform::SetClock(const Date& today, const TimeOfDay& now) {
+  startDaySerial_ = DaySerial(today);
+  startSecond_ = now.secondsSinceMidnight;
+  elapsedMs_ = 0;
+}
+
+void SimulatedPlatform::ScriptRandom(std::vector<float> draws) {
+  scriptedDraws_.insert(scriptedDraws_.end(), draws.begin(), draws.end());
+}
+
+void SimulatedPlatform::AnswerMessageBoxes(std::initializer_list<int> answers) {
+  answers_.insert(answers_.end(), answers.begin(), answers.end());
+}
+
+void SimulatedPlatform::Deliver(const std::function<void()>& event) {
+  if (ended_) return;
+  try {
+    try {
+      event();
+    } catch (const ProgramEnded&) {
+      throw;
+    } catch (...) {
+      ReportUnhandledException(*this, std::current_exception());
+    }
+  } catch (const ProgramEnded&) {
+    for (auto& form : forms_)
+      if (form->Loaded()) form->Unload();
+  }
+}
+
+void SimulatedPlatform::Run(const std::function<void()>& start) { Deliver(start); }
+
+bool SimulatedPlatform::Running() const {
+  if (ended_) return false;
+  for (const auto& form : forms_)
+    if (form->Loaded()) return true;
+  return false;
+}
+
+void SimulatedPlatform::AdvanceBy(int milliseconds) {
+  const long target = elapsedMs_ + milliseconds;
+  while (!ended_) {
+    SimForm* dueForm = nullptr;
+    SimTimer* due = nullptr;
+    for (auto& form : forms_) {
+      if (!form->Loaded()) continue;
+      for (auto& timer : form->Timers()) {
+        if (timer->Enabled() && timer->DueMs() <= target && (!due || timer->DueMs() < due->DueMs())) {
+          due = timer.get();
+          dueForm = form.get();
+        }
+      }
+    }
+    if (!due) break;
+    elapsedMs_ = due->DueMs();
+    due->Reschedule(elapsedMs_);
+    const std::string name = due->Name();
+    Deliver([&] { dueForm->Events().TimerTick(name); });
+  }
+  if (!ended_) elapsedMs_ = target;
+}
+
+SimForm* SimulatedPlatform::FindForm(const std::string& name) {
+  for (auto& form : forms_)
+    if (form->Loaded() && form->Spec().name == name) return form.get();
+  return nullptr;
+}
+
+namespace {
+SimForm& Require(SimForm* form, const std::string& name) {
+  if (!form) throw std::logic_error("no loaded window " + name);
+  return *form;
+}
+}  // namespace
+
+void SimulatedPlatform::Click(const std::string& form, const std::string& control) {
+  SimForm& target = Require(FindForm(form), form);
+  Deliver([&] { target.Events().Click(control); });
+}
+
+void SimulatedPlatform::KeyDown(const std::string& form, int keyCode) {
+  SimForm& target = Require(FindForm(form), form);
+  Deliver([&] { target.Events().KeyDown(keyCode); });
+}
+
+void SimulatedPlatform::KeyPress(const std::string& form, char character) {
+  SimForm& target = Require(FindForm(form), form);
+  Deliver([&] { target.Events().KeyPress(character); });
+}
+
+void SimulatedPlatform::MouseMove(const std::string& form, Twips x, Twips y,
+                                  const std::string& control) {
+  SimForm& target = Require(FindForm(form), form);
+  Deliver([&] { target.Events().MouseMove(control, x, y); });
+}
+
+void SimulatedPlatform::PressCloseBox(const std::string& form) {
+  SimForm& target = Require(FindForm(form), form);
+  Deliver([&] { target.Events().CloseRequested(target); });
+}
+
+void SimulatedPlatform::EndProgram() {
+  ended_ = true;
+  throw ProgramEnded{};
+}
+
+int SimulatedPlatform::MessageBox(const std::string& text, const std::string& title, int style) {
+  int answer = (style & 0xF) == 4 ? kAnswerYes : kAnswerOk;
+  if (!answers_.empty()) {
+    answer = answers_.front();
+    answers_.pop_front();
+  }
+  messageBoxes_.push_back({text, title, style, answer});
+  return answer;
+}
+
+WindowHandle SimulatedPlatform::FindWindowA(const std::string& caption) {
+  for (std::size_t i = 0; i < otherWindows_.size(); ++i)
+    if (otherWindows_[i] == caption) return 0x1000 + i;
+  for (auto& form : forms_)
+    if (form->Loaded() && form->Caption() == caption) return form->Handle();
+  return 0;
+}
+
+void SimulatedPlatform::ShellExecuteA(WindowHandle owner, const std::string& operation,
+                                      const std::string& file, const std::string& parameters,
+                                      const std::string& directory, int showCommand) {
+  shellCalls_.push_back({owner, operation, file, parameters, directory, showCommand});
+}
+
+unsigned SimulatedPlatform::GetWindowsDirectoryA(char* buffer, unsigned size) {
+  const auto length = static_cast<unsigned>(windowsDirectoryText_.size());
+  if (length == 0) return 0;
+  if (length + 1 > size) return length + 1;
+  std::memcpy(buffer, windowsDirectoryText_.c_str(), length + 1);
+  return length;
+}
+
+long SimulatedPlatform::StartProgram(const std::string& path, int windowStyle) {
+  bool exists = false;
+  try {
+    exists = FileExists(path);
+  } catch (const PlatformError&) {
+  }
+  if (!exists) RaiseError(kFileNotFound, "Shell");
+  started_.push_back({path, windowStyle});
+  return nextTask_++;
+}
+
+Date SimulatedPlatform::Today() {
+  return DateFromSerial(startDaySerial_ + (startSecond_ * 1000L + elapsedMs_) / kMsPerDay);
+}
+
+TimeOfDay SimulatedPlatform::TimeNow() {
+  return TimeOfDay{static_cast<int>((startSecond_ * 1000L + elapsedMs_) % kMsPerDay / 1000)};
+}
+
+double SimulatedPlatform::SecondsSinceMidnight() {
+  return static_cast<double>((startSecond_ * 1000L + elapsedMs_) % kMsPerDay) / 1000.0;
+}
+
+Date SimulatedPlatform::ParseDate(const std::string& text) {
+  const auto value = ParseRegionalDateTime(text, regional_, Today().year);
+  if (!value) RaiseError(kTypeMismatch, "DateValue");
+  return value->date;
+}
+
+TimeOfDay SimulatedPlatform::ParseTime(const std::string& text) {
+  const auto value = ParseRegionalDateTime(text, regional_, Today().year);
+  if (!value) RaiseError(kTypeMismatch, "TimeValue");
+  return value->time;
+}
+
+float SimulatedPlatform::Rnd() {
+  if (scriptedDraws_.empty()) return random_.Draw();
+  const float draw = scriptedDraws_.front();
+  scriptedDraws_.pop_front();
+  return draw;
+}
+
+Form& SimulatedPlatform::LoadForm(const FormSpec& spec, FormEvents& events) {
+  forms_.push_back(std::make_unique<SimForm>(*this, spec, events, 0x2000 + forms_.size()));
+  SimForm& form = *forms_.back();
+  events.Load(form);
+  return form;
+}
+
+}  // namespace porthaven

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform_services.h"
+#include "platform/random_source.h"
+#include "platform/simulated/regional_dates.h"
+
+namespace porthaven {
+
+class SimForm;
+
+// Thrown by End() so that a test can see the program end without its own
+// process ending; the simulation's delivery of events catches it.
+struct ProgramEnded {};
+
+struct MessageBoxRecord {
+  std::string text;
+  std::string title;
+  int style = 0;
+  int answer = 0;
+};
+
+struct ShellRecord {
+  WindowHandle owner = 0;
+  std::string operation, file, parameters, directory;
+  int showCommand = 0;
+};
+
+struct StartRecord {
+  std::string path;
+  int windowStyle = 0;
+};
+
+// The platform for tests on the host: a virtual clock that runs timers in
+// due order, a settable calendar and regional settings, files in a temporary
+// folder standing for the drive, scripted message-box answers and recorded
+// calls. One instance is one run of a program.
+class SimulatedPlatform : public PlatformServices {
+ public:
+  static constexpr const char* kProgramDirectory = "C:\\PORTHAVEN";
+  static constexpr const char* kWindowsDirectory = "C:\\WINDOWS";
+  static constexpr Twips kScreenWidth = 1024 * 15.0f;  // 1024 x 768 pixels at 96 dpi
+  static constexpr Twips kScreenHeight = 768 * 15.0f;
+
+  SimulatedPlatform();
+  ~SimulatedPlatform() override;
+  SimulatedPlatform(const SimulatedPlatform&) = delete;
+  SimulatedPlatform& operator=(const SimulatedPlatform&) = delete;
+
+  // --- Scripting the run ---
+  void SetCommandLine(std::string commandLine) { commandLine_ = std::move(commandLine); }
+  // What GetWindowsDirectoryA reports ("" when it cannot be determined).
+  void SetWindowsDirectoryText(std::string text) { windowsDirectoryText_ = std::move(text); }
+  void SetRegional(Regional regional) { regional_ = regional; }
+  void SetDecimalSeparator(char separator) { decimalSeparator_ = separator; }
+  // Sets the virtual clock; it then moves only with AdvanceBy.
+  void SetClock(const Date& today, const TimeOfDay& now);
+  // Draws that Rnd gives before the generator's own.
+  void ScriptRandom(std::vector<float> draws);
+  // Answers for the next message boxes, in order; without one a box gets
+  // its first button (OK, or Yes for a Yes/No box).
+  void AnswerMessageBoxes(std::initializer_list<int> answers);
+  // A top-level window of another program, as FindWindowA sees it.
+  void AddTopLevelWindow(std::string caption) { otherWindows_.push_back(std::move(caption)); }
+
+  // --- Files: Windows paths mapped into a temporary folder ---
+  std::filesystem::path HostPath(const std::string& windowsPath) const;
+  void WriteFile(const std::string& windowsPath, std::string_view bytes);
+  std::string ReadFile(const std::string& windowsPath) const;
+  bool FileExists(const std::string& windowsPath) const;
+  std::vector<std::string> FilesIn(const std::string& windowsDirectory) const;
+  // Opening this file for writing, or moving a file over it, raises 75.
+  void DenyWriting(const std::string& windowsPath);
+  // Opening files for reading raises 70, as for a file another program locks.
+  void LockFile(const std::string& windowsPath);
+  // After this many more bytes are written, writes fail with error 61.
+  void FailWritesAfter(long bytes) { writeBudget_ = bytes; }
+
+  // StartProgram starts any program whose file exists on the simulated drive
+  // and raises error 53 for any other.
+
+  // --- Running ---
+  // Runs a start procedure the way the program would, with the error report
+  // for an unhandled error. The test then drives events and time.
+  void Run(const std::function<void()>& start);
+  // Moves the virtual clock on, firing due timers in order of due time.
+  void AdvanceBy(int milliseconds);
+  bool Ended() const { return ended_; }
+  // True while the program lives: not ended, and a window is loaded.
+  bool Running() const;
+
+  // --- Input to a loaded window (by its FormSpec name) ---
+  void Click(const std::string& form, const std::string& control = "");
+  void KeyDown(const std::string& form, int keyCode);
+  void KeyPress(const std::string& form, char character);
+  void MouseMove(const std::string& form, Twips x, Twips y, const std::string& control = "");
+  void PressCloseBox(const std::string& form);
+  // A loaded window, or nullptr.
+  SimForm* FindForm(const std::string& name);
+
+  // --- What happened ---
+  const std::vector<MessageBoxRecord>& MessageBoxes() const { return messageBoxes_; }
+  const std::vector<ShellRecord>& ShellCalls() const { return shellCalls_; }
+  const std::vector<StartRecord>& StartedPrograms() const { return started_; }
+  // The pointer's display count: 0 at start, -1 after one hide.
+  int CursorDisplayCount() const { return cursorCount_; }
+  // Milliseconds of virtual time since the run began.
+  long ElapsedMilliseconds() const { return elapsedMs_; }
+
+  // --- PlatformServices ---
+  std::string CommandLine() override { return commandLine_; }
+  std::string ProgramDirectory() override { return kProgramDirectory; }
+  std::string ProgramTitle() override { return "porthaven"; }
+  int MessageBox(const std::string& text, const std::string& title, int style) override;
+  WindowHandle FindWindowA(const std::string& caption) override;
+  void ShowCursor(bool show) override { cursorCount_ += show ? 1 : -1; }
+  void ShellExecuteA(WindowHandle owner, const std::string& operation, const std::string& file,
+                     const std::string& parameters, const std::string& directory,
+                     int showCommand) override;
+  unsigned GetWindowsDirectoryA(char* buffer, unsigned size) override;
+  long StartProgram(const std::string& path, int windowStyle) override;
+  void CopyFile(const std::string& source, const std::string& destination) override;
+  void MoveFileReplacing(const std::string& from, const std::string& to) override;
+  void DeleteFile(const std::string& path) override;
+  std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) override;
+  std::unique_ptr<ByteSink> OpenFileForWriting(const std::string& path) override;
+  Date Today() override;
+  TimeOfDay TimeNow() override;
+  double SecondsSinceMidnight() override;
+  Date ParseDate(const std::string& text) override;
+  TimeOfDay ParseTime(const std::string& text) override;
+  int Weekday(const Date& date) override { return WeekdayOf(date); }
+  char DecimalSeparator() override { return decimalSeparator_; }
+  void Randomize() override { random_.Reseed(SecondsSinceMidnight()); }
+  float Rnd() override;
+  Twips ScreenWidth() override { return kScreenWidth; }
+  Twips ScreenHeight() override { return kScreenHeight; }
+  Form& LoadForm(const FormSpec& spec, FormEvents& events) override;
+  // The test drives events itself, so the loop has nothing to wait for.
+  void RunEventLoop() override {}
+
+ protected:
+  void EndProgram() override;
+
+ public:
+  // Used by the simulated windows: delivers one event with the program's
+  // handling of an end or an unhandled error.
+  void Deliver(const std::function<void()>& event);
+  long NowMs() const { return elapsedMs_; }
+
+ private:
+  std::filesystem::path MapPath(const std::string& windowsPath, const char* operation) const;
+  void CheckWritable(const std::filesystem::path& hostPath, const char* operation) const;
+
+  friend class SimByteSink;
+  std::filesystem::path root_;
+  std::string commandLine_;
+  std::string windowsDirectoryText_ = kWindowsDirectory;
+  Regional regional_ = Regional::UK;
+  char decimalSeparator_ = '.';
+  long startDaySerial_ = 0;
+  int startSecond_ = 12 * 3600;
+  long elapsedMs_ = 0;
+  RandomSource random_;
+  std::deque<float> scriptedDraws_;
+  std::deque<int> answers_;
+  std::vector<std::string> otherWindows_;
+  std::vector<std::filesystem::path> deniedWrites_;
+  std::vector<std::filesystem::path> locked_;
+  long writeBudget_ = -1;  // -1: unlimited
+  std::vector<MessageBoxRecord> messageBoxes_;
+  std::vector<ShellRecord> shellCalls_;
+  std::vector<StartRecord> started_;
+  int cursorCount_ = 0;
+  long nextTask_ = 100;
+  bool ended_ = false;
+  std::vector<std::unique_ptr<SimForm>> forms_;
+};
+
+}  // namespace porthaven

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include "core/identity.h"
+#include "core/launch.h"
+#include "core/launch_messages.h"
+#include "core/saver_state.h"
+#include "platform/simulated/simulated_platform.h"
+#include "recording_windows.h"
+
+namespace porthaven {
+namespace {
+
+enum class Outcome { Settings, Saver, SilentEnd, Password, InvalidCommand };
+
+struct DispatchCase {
+  const char* commandLine;
+  const char* switchFile;  // nullptr: no switch file
+  Outcome outcome;
+};
+
+Outcome Observe(SimulatedPlatform& sim, const RecordingWindows& windows) {
+  if (sim.Ended()) return Outcome::SilentEnd;
+  if (!windows.calls.empty() && windows.calls[0] == "ShowSetupWindow") return Outcome::Settings;
+  if (!windows.calls.empty()) return Outcome::Saver;
+  EXPECT_EQ(sim.MessageBoxes().size(), 1u);
+  if (sim.MessageBoxes().empty()) return Outcome::SilentEnd;
+  return sim.MessageBoxes()[0].title == PasswordMessageTitle() ? Outcome::Password
+                                                               : Outcome::InvalidCommand;
+}
+
+TEST(Main, PicksTheModeFromTheCommandLineAndTheSwitchFile) {
+  const DispatchCase cases[] = {
+      {"", nullptr, Outcome::InvalidCommand},
+      {"/s", nullptr, Outcome::Saver},
+      {"/S", nullptr, Outcome::Saver},
+      {"/s 1234", nullptr, Outcome::Saver},
+      {"/c", nullptr, Outcome::Settings},
+      {"/C", nullptr, Outcome::Settings},
+      {"/c:1234", nullptr, Outcome::Settings},
+      {"/c /p", nullptr, Outcome::Settings},
+      {"/p 1234", nullptr, Outcome::SilentEnd},
+      {"x /p", nullptr, Outcome::SilentEnd},
+      {"/P 1234", nullptr, Outcome::InvalidCommand},
+      {"/a 1234", nullptr, Outcome::Password},
+      {"x /a", nullptr, Outcome::Password},
+      {"/A", nullptr, Outcome::InvalidCommand},
+      {"/x", nullptr, Outcome::InvalidCommand},
+      {"s", nullptr, Outcome::InvalidCommand},
+      // The switch file replaces the words.
+      {"/x", "/x\r\n/y\r\n", Outcome::Saver},
+      {"/y", "/x\r\n/y\r\n", Outcome::Settings},
+      {"/s", "/x\r\n/y\r\n", Outcome::InvalidCommand},
+      {"/c", "/x,/y\r\n", Outcome::InvalidCommand},
+      {"/c", "/x", Outcome::Settings},  // a single field leaves "/c"
+      {"/s", "/S,/c\r\n", Outcome::InvalidCommand},  // an upper-case word never matches
+      {"/S", "/S,/c\r\n", Outcome::InvalidCommand},
+      {"", ",/c\r\n", Outcome::Saver},  // an empty word matches an empty command line
+      {"/c", ",/c\r\n", Outcome::Settings},
+      {"/s", "/s,/s\r\n", Outcome::Settings},  // equal words: settings is tested first
+      {"/s", "/sx,/c\r\n", Outcome::InvalidCommand},
+      {"/", "/,/c\r\n", Outcome::Saver},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "command line '" << c.commandLine << "', switch file "
+                                    << (c.switchFile ? c.switchFile : "(none)"));
+    SimulatedPlatform sim;
+    sim.SetCommandLine(c.commandLine);
+    if (c.switchFile) sim.WriteFile("C:\\PORTHAVEN\\porthaven_ssargs.ini", c.switchFile);
+    SaverState state;
+    RecordingWindows windows;
+    sim.Run([&] { Main(sim, state, windows); });
+    EXPECT_EQ(Observe(sim, windows), c.outcome);
+  }
+}
+
+TEST(Main, InvalidCommandMessageHasItsNineteenLines) {
+  SimulatedPlatform sim;
+  sim.SetCommandLine("");
+  SaverState state;
+  RecordingWindows windows;
+  sim.Run([&] { Main(sim, state, windows); });
+  ASSERT_EQ(sim.MessageBoxes().size(), 1u);
+  const MessageBoxRecord& box = sim.MessageBoxes()[0];
+  EXPECT_EQ(box.style, 48);
+  EXPECT_EQ(box.title, "Porthaven Screensaver error!");
+  const std::string expected =
+      "This is a screensaver. It is not intended to be run as a stand-alone program. \r\n"
+      "\r\n"
+      "The command line specified () was invalid. \r\n"
+      "\r\n"
+      "If you are receiving this message instead of the screensaver running as \r\n"
+      "intended, you may need to edit the screensaver INI file porthaven_ssargs.ini.\r\n"
+      "Please read documentation for more information.\r\n"
+      "\r\n"
+      "If you require more help, please contact Ashmoore Entertainment UK technical support: \r\n"
+      "\r\n"
+      "E-mail: " + SupportEmail + "\r\n"
+      "Web: " + SiteBase + "/football/\r\n"
+      "\r\n"
+      "Please make a note of the following information:\r\n"
+      "\r\n"
+      "App version: 1\r\n"
+      "Devname: porthaven\r\n"
+      "\r\n"
+      "Thank you, and sorry for any inconvenience.";
+  EXPECT_EQ(box.text, expected);
+  EXPECT_FALSE(sim.Running());  // nothing loaded: the program ends with Main
+}
+
+TEST(Main, InvalidCommandMessageQuotesTheCommandLineUnchanged) {
+  SimulatedPlatform sim;
+  sim.SetCommandLine("/Q  Mixed Case \"x\"");
+  SaverState state;
+  RecordingWindows windows;
+  sim.Run([&] { Main(sim, state, windows); });
+  ASSERT_EQ(sim.MessageBoxes().size(), 1u);
+  EXPECT_NE(sim.MessageBoxes()[0].text.find(
+                "\r\nThe command line specified (/Q  Mixed Case \"x\") was invalid. \r\n"),
+            std::string::npos);
+}
+
+TEST(Main, PasswordMessageHasItsSixLines) {
+  SimulatedPlatform sim;
+  sim.SetCommandLine("/a 1234");
+  SaverState state;
+  RecordingWindows windows;
+  sim.Run([&] { Main(sim, state, windows); });
+  ASSERT_EQ(sim.MessageBoxes().size(), 1u);
+  const MessageBoxRecord& box = sim.MessageBoxes()[0];
+  EXPECT_EQ(box.style, 64);
+  EXPECT_EQ(box.title, "Porthaven Screensaver: password protection not supported.");
+  EXPECT_EQ(box.text,
+            "Unfortunately, the Porthaven Screensaver does not support password protection. \r\n"
+            "\r\n"
+            "Please visit our site regularly for information on when this feature will be added:\r\n" +
+                SiteHome +
+                "\r\n"
+                "\r\n"
+                "Sorry for any inconvenience caused.");
+}
+
+TEST(Main, SaverModeRunsItsStartSequence) {
+  SimulatedPlatform sim;
+  sim.SetCommandLine("/s");
+  sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", "10\r\n");
+  SaverState state;
+  state.FixtureCursor = 9;
+  RecordingWindows windows;
+  sim.Run([&] { Main(sim, state, windows); });
+  EXPECT_EQ(state.DelayText, "10");
+  EXPECT_EQ(sim.CursorDisplayCount(), -1);
+  EXPECT_EQ(state.FixtureCursor, 1);
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"LoadScreenSaverWindow", "SetMessageInterval",
+                                                     "CentreMessageLabel", "ShowScreenSaverWindow"}));
+  EXPECT_EQ(windows.intervals, std::vector<int>{10000});
+  EXPECT_TRUE(sim.MessageBoxes().empty());
+}
+
+TEST(Main, SecondSaverEndsAfterReadingOnlyTheSwitchFile) {
+  SimulatedPlatform sim;
+  sim.SetCommandLine("/s");
+  sim.AddTopLevelWindow("Screensaver Main Form");
+  // A settings file that cannot be read would make the delay "7"; it stays
+  // untouched because it is never opened.
+  sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", "12\r\n");
+  SaverState state;
+  state.DelayText = "unchanged";
+  RecordingWindows windows;
+  sim.Run([&] { Main(sim, state, windows); });
+  EXPECT_TRUE(windows.calls.empty());
+  EXPECT_EQ(state.DelayText, "unchanged");
+  EXPECT_EQ(sim.CursorDisplayCount(), 0);
+  EXPECT_TRUE(sim.MessageBoxes().empty());
+}
+
+TEST(Main, SettingsModeLoadsTheDelayAndShowsTheDialog) {
+  SimulatedPlatform sim;
+  sim.SetCommandLine("/c:4321");
+  sim.AddTopLevelWindow("Screensaver Main Form");  // only saver mode looks for it
+  sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", "\"12\"\r\n");
+  SaverState state;
+  RecordingWindows windows;
+  sim.Run([&] { Main(sim, state, windows); });
+  EXPECT_EQ(state.DelayText, "12");
+  EXPECT_EQ(windows.calls, std::vector<std::string>{"ShowSetupWindow"});
+  EXPECT_EQ(sim.CursorDisplayCount(), 0);
+}
+
+TEST(MessageInterval, ComesFromTheDelayTextOrFallsBackToSevenSeconds) {
+  struct Case {
+    const char* delay;
+    char separator;
+    int expected;
+  };
+  const Case cases[] = {
+      {"7", '.', 7000},         {"2.5", '.', 2500},     {" 30 ", '.', 30000},
+      {"2,5", ',', 2500},       {"0.0004", '.', 0},     {"1.0625", '.', 1062},
+      {"1.1875", '.', 1188},       {"abc", '.', 7000},     {"", '.', 7000},
+      {"12abc", '.', 7000},     {"2,5", '.', 7000},     {"3000000", '.', 7000},
+      {"-5", '.', -5000},       {"2147483.647", '.', 2147483647},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.delay);
+    EXPECT_EQ(MessageIntervalMs(c.delay, c.separator), c.expected);
+  }
+}
+
+TEST(Main, AnIntervalTheTimerRefusesFallsBackToSevenSeconds) {
+  for (const char* delay : {"0", "-5", "0.0004", "junk"}) {
+    SCOPED_TRACE(delay);
+    SimulatedPlatform sim;
+    sim.SetCommandLine("/s");
+    sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", std::string(delay) + "\r\n");
+    SaverState state;
+    RecordingWindows windows;
+    sim.Run([&] { Main(sim, state, windows); });
+    ASSERT_FALSE(windows.intervals.empty());
+    EXPECT_EQ(windows.intervals.back(), 7000);
+    EXPECT_EQ(windows.calls.back(), "ShowScreenSaverWindow");
+    EXPECT_TRUE(sim.MessageBoxes().empty());  // no error report
+  }
+}
+
+}  // namespace
+}  // namespace porthaven

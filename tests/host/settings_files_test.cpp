@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "core/saver_state.h"
+#include "core/settings_files.h"
+#include "platform/simulated/simulated_platform.h"
+
+namespace porthaven {
+namespace {
+
+constexpr const char* kSettings = "C:\\PORTHAVEN\\porthaven_config.ini";
+constexpr const char* kSwitches = "C:\\PORTHAVEN\\porthaven_ssargs.ini";
+
+TEST(LoadSwitches, TakesTheWordsThatTheFileHolds) {
+  struct Case {
+    const char* file;  // nullptr: no file
+    const char* saver;
+    const char* settings;
+  };
+  const Case cases[] = {
+      {nullptr, "/s", "/c"},
+      {"", "/s", "/c"},
+      {"/k", "/k", "/c"},
+      {"/k\r\n", "/k", "/c"},
+      {"/x\r\n/y\r\n", "/x", "/y"},
+      {"/x,/y", "/x", "/y"},
+      {"\"/x\",\"/y\",extra\r\nmore", "/x", "/y"},
+      {",/z\r\n", "", "/z"},
+      {"/S,/C\r\n", "/S", "/C"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file ? c.file : "(no file)");
+    SimulatedPlatform sim;
+    if (c.file) sim.WriteFile(kSwitches, c.file);
+    SaverSwitches switches;
+    LoadSwitches(sim, switches);
+    EXPECT_EQ(switches.saverSwitch, c.saver);
+    EXPECT_EQ(switches.settingsSwitch, c.settings);
+  }
+}
+
+TEST(LoadSettings, ReadsTheFirstFieldOrFallsBackToSeven) {
+  struct Case {
+    const char* file;  // nullptr: no file
+    const char* delay;
+  };
+  const Case cases[] = {
+      {nullptr, "7"},          {"", "7"},           {"10\r\n20\r\n", "10"},
+      {"10,20\r\n", "10"},     {"\"12\"\r\n", "12"}, {"\"1,5\"", "1,5"},
+      {"soon\r\n", "soon"},    {"  9", "9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file ? c.file : "(no file)");
+    SimulatedPlatform sim;
+    if (c.file) sim.WriteFile(kSettings, c.file);
+    std::string delay = "unset";
+    LoadSettings(sim, delay);
+    EXPECT_EQ(delay, c.delay);
+  }
+}
+
+TEST(LoadSettings, ALockedFileGivesSeven) {
+  SimulatedPlatform sim;
+  sim.WriteFile(kSettings, "12\r\n");
+  sim.LockFile(kSettings);
+  std::string delay;
+  LoadSettings(sim, delay);
+  EXPECT_EQ(delay, "7");
+}
+
+TEST(SaveSettings, WritesTheTextAndCrLfAndReadsBack) {
+  SimulatedPlatform sim;
+  ASSERT_TRUE(SaveSettings(sim, "12"));
+  EXPECT_EQ(sim.ReadFile(kSettings), "12\r\n");
+  std::string delay;
+  LoadSettings(sim, delay);
+  EXPECT_EQ(delay, "12");
+
+  // A delay with a comma is written whole but read back up to the comma.
+  ASSERT_TRUE(SaveSettings(sim, "2,5"));
+  EXPECT_EQ(sim.ReadFile(kSettings), "2,5\r\n");
+  LoadSettings(sim, delay);
+  EXPECT_EQ(delay, "2");
+  EXPECT_EQ(sim.FilesIn("C:\\PORTHAVEN"), std::vector<std::string>{"porthaven_config.ini"});
+}
+
+TEST(SaveSettings, AfterAnEmptyFileTheSaveSucceeds) {
+  SimulatedPlatform sim;
+  sim.WriteFile(kSettings, "");
+  std::string delay;
+  LoadSettings(sim, delay);
+  EXPECT_EQ(delay, "7");
+  EXPECT_TRUE(SaveSettings(sim, "9"));
+  EXPECT_EQ(sim.ReadFile(kSettings), "9\r\n");
+}
+
+TEST(SaveSettings, AFailedSaveLeavesTheOldFileWholeAndNoDraftBehind) {
+  struct Case {
+    const char* what;
+    void (*arrange)(SimulatedPlatform&);
+  };
+  const Case cases[] = {
+      {"read-only settings file", [](SimulatedPlatform& sim) { sim.DenyWriting(kSettings); }},
+      {"disk fills up while writing", [](SimulatedPlatform& sim) { sim.FailWritesAfter(1); }},
+      {"disk already full", [](SimulatedPlatform& sim) { sim.FailWritesAfter(0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SimulatedPlatform sim;
+    sim.WriteFile(kSettings, "10\r\n");
+    c.arrange(sim);
+    EXPECT_FALSE(SaveSettings(sim, "25"));
+    EXPECT_EQ(sim.ReadFile(kSettings), "10\r\n");
+    EXPECT_EQ(sim.FilesIn("C:\\PORTHAVEN"), std::vector<std::string>{"porthaven_config.ini"});
+  }
+}
+
+}  // namespace
+}  // namespace porthaven

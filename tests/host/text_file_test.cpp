@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/platform_error.h"
+#include "platform/text_file.h"
+
+namespace porthaven {
+namespace {
+
+// Bytes from memory, handed out a few at a time so that reads cross the
+// boundaries of the reader's buffer.
+class MemorySource : public ByteSource {
+ public:
+  MemorySource(std::string bytes, std::size_t step) : bytes_(std::move(bytes)), step_(step) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    const std::size_t n = std::min({size, step_, bytes_.size() - at_});
+    std::memcpy(buffer, bytes_.data() + at_, n);
+    at_ += n;
+    return n;
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t step_;
+  std::size_t at_ = 0;
+};
+
+TextInput Open(const std::string& bytes, std::size_t step = 3) {
+  return TextInput(std::make_unique<MemorySource>(bytes, step));
+}
+
+// Reads fields until the end of the file; the last entry is "<62>" when the
+// reading ended in the end-of-file error.
+std::vector<std::string> AllFields(const std::string& bytes) {
+  TextInput input = Open(bytes);
+  std::vector<std::string> fields;
+  for (int i = 0; i < 10; ++i) {
+    try {
+      fields.push_back(input.ReadField());
+    } catch (const PlatformError& error) {
+      fields.push_back("<" + std::to_string(error.number()) + ">");
+      break;
+    }
+  }
+  return fields;
+}
+
+TEST(FieldRule, ReadsFieldsAsTheSettingsFilesUseThem) {
+  struct Case {
+    const char* bytes;
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {"12\r\n", {"12", "<62>"}},
+      {"10,20\r\n", {"10", "20", "<62>"}},
+      {"/x\r\n/y\r\n", {"/x", "/y", "<62>"}},
+      {"/x\n/y", {"/x", "/y", "<62>"}},
+      {"/x\r/y\r", {"/x", "/y", "<62>"}},
+      {"  \t 7  \r\n", {"7", "<62>"}},
+      {"\"a, b\"\r\n", {"a, b", "<62>"}},
+      {"\"quoted\" tail,next", {"quoted", "next", "<62>"}},
+      {"\"two\r\nlines\"", {"two\r\nlines", "<62>"}},
+      {"\"unclosed", {"unclosed", "<62>"}},
+      {",/c\r\n", {"", "/c", "<62>"}},
+      {"\r\n7\r\n", {"", "7", "<62>"}},
+      {"", {"<62>"}},
+      {"   ", {"<62>"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+    EXPECT_EQ(AllFields(c.bytes), c.fields);
+  }
+}
+
+TEST(LineInput, ReadsWholeLinesUnchanged) {
+  TextInput input = Open("  first , \"x\"\r\n\r\nthird\rfourth\nlast without end", 2);
+  EXPECT_EQ(input.ReadLine(), "  first , \"x\"");
+  EXPECT_EQ(input.ReadLine(), "");
+  EXPECT_EQ(input.ReadLine(), "third");
+  EXPECT_EQ(input.ReadLine(), "fourth");
+  EXPECT_EQ(input.ReadLine(), "last without end");
+  EXPECT_TRUE(input.AtEnd());
+  try {
+    input.ReadLine();
+    ADD_FAILURE() << "no error";
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(error.number(), kInputPastEndOfFile);
+  }
+}
+
+TEST(LineInput, KeepsEveryByteOfALongLine) {
+  std::string line(100'000, 'x');
+  line[5] = '\0';
+  line[70'000] = '\xff';
+  TextInput input = Open(line + "\r\nnext", 40'000);
+  EXPECT_EQ(input.ReadLine(), line);
+  EXPECT_EQ(input.ReadLine(), "next");
+}
+
+}  // namespace
+}  // namespace porthaven
