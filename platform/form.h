@@ -38,7 +38,7 @@ struct Colour {
 };
 
 struct FontSpec {
-  std::string name;  // empty: the platform's default dialog font
+  std::string name{};  // empty: the platform's default dialog font
   float size = 8.25f;  // points
   bool bold = false;
   bool underline = false;
@@ -49,38 +49,38 @@ struct FontSpec {
 // parent control ("" is the window itself).
 struct ControlSpec {
   ControlKind kind = ControlKind::Label;
-  std::string name;
-  std::string parent;
+  std::string name{};
+  std::string parent{};
   Twips left = 0, top = 0, width = 0, height = 0;
-  std::string caption;  // caption of labels, buttons and frames; text of a text box
-  FontSpec font;
-  Colour foreColour;
-  Colour backColour;
+  std::string caption{};  // caption of labels, buttons and frames; text of a text box
+  FontSpec font{};
+  Colour foreColour{};
+  Colour backColour{};
   Alignment alignment = Alignment::Left;
   bool visible = true;
   bool autoSize = false;  // the control takes the size of its text or image
   bool border = false;
-  std::string tooltip;
+  std::string tooltip{};
   PointerShape pointer = PointerShape::Default;
   bool cancelButton = false;  // Escape presses it
-  std::string image;          // name of an image carried with the program
+  std::string image{};        // name of an image carried with the program
   int interval = 0;           // timers: milliseconds
   bool enabled = true;        // timers: running from load
 };
 
 struct FormSpec {
-  std::string name;
-  std::string caption;
+  std::string name{};
+  std::string caption{};
   Twips width = 0, height = 0;  // outer size
-  Colour backColour;
+  Colour backColour{};
   BorderStyle border = BorderStyle::FixedSingle;
   bool minButton = true;
   bool maxButton = true;
   bool maximised = false;
   bool showInTaskbar = true;
   bool keyPreview = false;  // the window sees keys before its controls
-  std::string icon;
-  std::vector<ControlSpec> controls;
+  std::string icon{};
+  std::vector<ControlSpec> controls{};
 };
 
 // A live control of a loaded window.

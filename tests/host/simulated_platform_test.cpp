@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/platform_error.h"
+#include "platform/simulated/sim_form.h"
+#include "platform/simulated/simulated_platform.h"
+
+namespace porthaven {
+namespace {
+
+// A window whose handlers log what they see, and can be told to fail.
+class LoggingEvents : public FormEvents {
+ public:
+  std::vector<std::string> log;
+  SimulatedPlatform* sim = nullptr;
+  int failOnTick = 0;  // raise this error number on the next tick
+  Form* form = nullptr;
+
+  void Load(Form& loaded) override {
+    form = &loaded;
+    log.push_back("load");
+  }
+  void TimerTick(std::string_view timer) override {
+    log.push_back(std::string(timer) + "@" + std::to_string(sim->ElapsedMilliseconds()));
+    if (failOnTick) RaiseError(failOnTick, "tick");
+    if (timer == "Once") form->Timer("Once").SetEnabled(false);
+  }
+  void Click(std::string_view control) override {
+    log.push_back("click " + std::string(control));
+    if (control == "Restart") form->Timer("Slow").SetEnabled(true);
+    if (control == "Stop") form->Timer("Slow").SetEnabled(false);
+    if (control == "Quit") sim->End();
+  }
+};
+
+FormSpec TimedWindow() {
+  FormSpec spec;
+  spec.name = "timedWindow";
+  spec.caption = "Timed";
+  spec.controls = {
+      {.kind = ControlKind::Timer, .name = "Fast", .interval = 1500},
+      {.kind = ControlKind::Timer, .name = "Once", .interval = 3600},
+      {.kind = ControlKind::Timer, .name = "Slow", .interval = 5000, .enabled = false},
+      {.kind = ControlKind::Label, .name = "Text", .caption = "hello", .autoSize = true},
+  };
+  return spec;
+}
+
+TEST(SimulatedTimers, FireInDueOrderOnTheVirtualClock) {
+  SimulatedPlatform sim;
+  LoggingEvents events;
+  events.sim = &sim;
+  const FormSpec spec = TimedWindow();
+  sim.Run([&] { sim.LoadForm(spec, events).Show(); });
+  sim.AdvanceBy(2000);
+  sim.Click("timedWindow", "Restart");  // a stopped timer starts a fresh interval
+  sim.AdvanceBy(6000);
+  sim.Click("timedWindow", "Stop");
+  sim.AdvanceBy(1000);
+  EXPECT_EQ(events.log,
+            (std::vector<std::string>{"load", "Fast@1500", "click Restart", "Fast@3000",
+                                      "Once@3600", "Fast@4500", "Fast@6000", "Slow@7000",
+                                      "Fast@7500", "click Stop", "Fast@9000"}));
+  EXPECT_EQ(sim.ElapsedMilliseconds(), 9000);
+}
+
+TEST(SimulatedTimers, TheClockCarriesTheDateAcrossMidnight) {
+  SimulatedPlatform sim;
+  sim.SetClock(Date{2026, 12, 31}, TimeOfDay{23 * 3600 + 59 * 60 + 59});
+  EXPECT_EQ(sim.Today(), (Date{2026, 12, 31}));
+  sim.AdvanceBy(1500);
+  EXPECT_EQ(sim.Today(), (Date{2027, 1, 1}));
+  EXPECT_EQ(sim.TimeNow().secondsSinceMidnight, 0);
+  EXPECT_DOUBLE_EQ(sim.SecondsSinceMidnight(), 0.5);
+}
+
+TEST(SimulatedProgram, AnUnhandledErrorShowsTheReportAndEndsTheProgram) {
+  SimulatedPlatform sim;
+  LoggingEvents events;
+  events.sim = &sim;
+  const FormSpec spec = TimedWindow();
+  sim.Run([&] { sim.LoadForm(spec, events).Show(); });
+  events.failOnTick = kTypeMismatch;
+  sim.AdvanceBy(5000);
+  EXPECT_TRUE(sim.Ended());
+  EXPECT_FALSE(sim.Running());
+  ASSERT_EQ(sim.MessageBoxes().size(), 1u);
+  EXPECT_EQ(sim.MessageBoxes()[0].text, "Run-time error '13':\r\n\r\nType mismatch");
+  EXPECT_EQ(sim.MessageBoxes()[0].style, 16);
+  // Nothing runs after the end.
+  EXPECT_EQ(events.log, (std::vector<std::string>{"load", "Fast@1500"}));
+}
+
+TEST(SimulatedProgram, EndStopsAtOnceAndTheWindowSearchSeesLoadedWindows) {
+  SimulatedPlatform sim;
+  LoggingEvents events;
+  events.sim = &sim;
+  const FormSpec spec = TimedWindow();
+  sim.Run([&] { sim.LoadForm(spec, events); });
+  EXPECT_NE(sim.FindWindowA("Timed"), 0u);
+  EXPECT_EQ(sim.FindWindowA("timed"), 0u);
+  EXPECT_TRUE(sim.Running());
+  sim.Click("timedWindow", "Quit");
+  EXPECT_TRUE(sim.Ended());
+  EXPECT_EQ(sim.FindWindowA("Timed"), 0u);
+  EXPECT_TRUE(sim.MessageBoxes().empty());
+}
+
+TEST(SimulatedWindows, AutoSizedLabelsMeasureTheirTextInWholePixels) {
+  SimulatedPlatform sim;
+  LoggingEvents events;
+  events.sim = &sim;
+  const FormSpec spec = TimedWindow();
+  sim.Run([&] { sim.LoadForm(spec, events); });
+  Control& label = sim.FindForm("timedWindow")->Item("Text");
+  label.SetFont({.name = "Arial", .size = 26});
+  EXPECT_FLOAT_EQ(label.Font().size, 26.25f);  // 35 pixels
+  const Twips wide = label.Width();
+  label.SetText("hello\r\nhi");
+  EXPECT_FLOAT_EQ(label.Width(), wide);
+  EXPECT_FLOAT_EQ(label.Height(), 2 * 26.25f * 20 * 1.2f);
+  label.SetFont({.name = "Arial", .size = label.Font().size - 1});
+  EXPECT_LT(label.Width(), wide);
+}
+
+TEST(SimulatedFiles, RaiseTheErrorsOfAWindowsFileSystem) {
+  SimulatedPlatform sim;
+  sim.WriteFile("C:\\PORTHAVEN\\here.txt", "x");
+  struct Case {
+    const char* path;
+    int error;
+  };
+  const Case cases[] = {
+      {"C:\\PORTHAVEN\\missing.txt", kFileNotFound},
+      {"C:\\NOWHERE\\file.txt", kPathNotFound},
+      {"\"C:\\PORTHAVEN\\here.txt\"", kBadFileNameOrNumber},
+      {"C:\\PORTHAVEN\\a:b", kBadFileNameOrNumber},
+      {"", kBadFileNameOrNumber},
+      {"C:\\PORTHAVEN", kPathFileAccessError},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    try {
+      sim.OpenFileForReading(c.path);
+      ADD_FAILURE() << "no error";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.number(), c.error);
+    }
+  }
+  // Relative paths start in the program's directory.
+  EXPECT_EQ(sim.OpenForInput("here.txt").ReadLine(), "x");
+}
+
+TEST(SimulatedFiles, WindowsDirectoryFollowsTheBufferRules) {
+  SimulatedPlatform sim;
+  char buffer[256];
+  EXPECT_EQ(sim.GetWindowsDirectoryA(buffer, sizeof buffer), 10u);
+  EXPECT_STREQ(buffer, "C:\\WINDOWS");
+  EXPECT_EQ(sim.GetWindowsDirectoryA(buffer, 5), 11u);  // too small: the size it needs
+  sim.SetWindowsDirectoryText("");
+  EXPECT_EQ(sim.GetWindowsDirectoryA(buffer, sizeof buffer), 0u);
+}
+
+}  // namespace
+}  // namespace porthaven
