@@ -100,7 +100,7 @@ class PlatformServices {
   virtual Twips ScreenHeight() = 0;
   // Creates the window from its table and runs its Load handler before
   // returning. The platform owns the window; it is not shown yet.
-  virtual Form& LoadForm(const FormSpec& spec, FormEvents& events) = 0;
+  virtual Form& LoadForm(const FormSpec& design, FormEvents& events) = 0;
   // Delivers events one at a time until no window is loaded.
   virtual void RunEventLoop() = 0;
 

@@ -58,6 +58,18 @@ std::string TextInput::ReadLine() {
   return line;
 }
 
+void TextInput::SkipLine() {
+  if (AtEnd()) RaiseError(kInputPastEndOfFile, "Line Input");
+  for (;;) {
+    const int c = Get();
+    if (c == kEnd || c == '\n') return;
+    if (c == '\r') {
+      SkipLineEndAfterCr();
+      return;
+    }
+  }
+}
+
 std::string TextInput::ReadField() {
   while (Peek() == ' ' || Peek() == '\t') Get();
   if (AtEnd()) RaiseError(kInputPastEndOfFile, "Input");

@@ -39,6 +39,10 @@ class TextInput {
   // CR or LF, or at the end of the file. Error 62 when nothing is left.
   std::string ReadLine();
 
+  // Passes over one whole line as ReadLine reads it, without keeping its
+  // text, so that a long line costs no memory. Error 62 when nothing is left.
+  void SkipLine();
+
   // One field by the field rule:
   //  - spaces and tabs in front of the field are skipped;
   //  - a field that begins with a double quote runs to the next double quote

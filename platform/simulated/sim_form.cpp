@@ -37,16 +37,16 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 }  // namespace
 
-SimControl::SimControl(const ControlSpec& spec)
-    : spec_(spec),
-      text_(spec.caption),
-      visible_(spec.visible),
-      left_(spec.left),
-      top_(spec.top),
-      font_(spec.font),
-      foreColour_(spec.foreColour),
-      alignment_(spec.alignment) {
-  font_.size = SizeInEffect(spec.font.size);
+SimControl::SimControl(const ControlSpec& design)
+    : design_(design),
+      text_(design.caption),
+      visible_(design.visible),
+      left_(design.left),
+      top_(design.top),
+      font_(design.font),
+      foreColour_(design.foreColour),
+      alignment_(design.alignment) {
+  font_.size = SizeInEffect(design.font.size);
 }
 
 float SimControl::SizeInEffect(float points) {
@@ -70,15 +70,15 @@ void SimControl::SetFont(const FontSpec& font) {
 }
 
 Twips SimControl::Width() const {
-  return spec_.autoSize ? TextWidth(text_, font_.size) : spec_.width;
+  return design_.autoSize ? TextWidth(text_, font_.size) : design_.width;
 }
 
 Twips SimControl::Height() const {
-  return spec_.autoSize ? TextHeight(text_, font_.size) : spec_.height;
+  return design_.autoSize ? TextHeight(text_, font_.size) : design_.height;
 }
 
-SimTimer::SimTimer(SimulatedPlatform& platform, const ControlSpec& spec)
-    : platform_(platform), name_(spec.name), interval_(spec.interval), enabled_(spec.enabled) {
+SimTimer::SimTimer(SimulatedPlatform& platform, const ControlSpec& design)
+    : platform_(platform), name_(design.name), interval_(design.interval), enabled_(design.enabled) {
   Reschedule(platform_.NowMs());
 }
 
@@ -93,15 +93,15 @@ void SimTimer::SetEnabled(bool enabled) {
   enabled_ = enabled;
 }
 
-SimForm::SimForm(SimulatedPlatform& platform, const FormSpec& spec, FormEvents& events,
+SimForm::SimForm(SimulatedPlatform& platform, const FormSpec& design, FormEvents& events,
                  WindowHandle handle)
     : platform_(platform),
-      spec_(spec),
+      design_(design),
       events_(events),
       handle_(handle),
-      caption_(spec.caption),
-      maximised_(spec.maximised) {
-  for (const ControlSpec& control : spec.controls) {
+      caption_(design.caption),
+      maximised_(design.maximised) {
+  for (const ControlSpec& control : design.controls) {
     if (control.kind == ControlKind::Timer) {
       timers_.push_back(std::make_unique<SimTimer>(platform, control));
     } else {
@@ -112,22 +112,22 @@ SimForm::SimForm(SimulatedPlatform& platform, const FormSpec& spec, FormEvents& 
 
 Control& SimForm::Item(std::string_view name) {
   for (auto& control : controls_)
-    if (control->Spec().name == name) return *control;
-  NoSuchControl(spec_.name, name);
+    if (control->Design().name == name) return *control;
+  NoSuchControl(design_.name, name);
 }
 
 FormTimer& SimForm::Timer(std::string_view name) {
   for (auto& timer : timers_)
     if (timer->Name() == name) return *timer;
-  NoSuchControl(spec_.name, name);
+  NoSuchControl(design_.name, name);
 }
 
 Twips SimForm::Width() const {
-  return maximised_ ? SimulatedPlatform::kScreenWidth : spec_.width;
+  return maximised_ ? SimulatedPlatform::kScreenWidth : design_.width;
 }
 
 Twips SimForm::Height() const {
-  return maximised_ ? SimulatedPlatform::kScreenHeight : spec_.height;
+  return maximised_ ? SimulatedPlatform::kScreenHeight : design_.height;
 }
 
 void SimForm::Unload() {

@@ -14,9 +14,9 @@ class SimulatedPlatform;
 // text with fixed font metrics, so layouts come out the same on any machine.
 class SimControl : public Control {
  public:
-  explicit SimControl(const ControlSpec& spec);
+  explicit SimControl(const ControlSpec& design);
 
-  const ControlSpec& Spec() const { return spec_; }
+  const ControlSpec& Design() const { return design_; }
   Colour ForeColour() const { return foreColour_; }
   Alignment TextAlignment() const { return alignment_; }
 
@@ -41,7 +41,7 @@ class SimControl : public Control {
   static Twips TextHeight(std::string_view text, float points);
 
  private:
-  ControlSpec spec_;
+  ControlSpec design_;
   std::string text_;
   bool visible_;
   Twips left_, top_;
@@ -52,7 +52,7 @@ class SimControl : public Control {
 
 class SimTimer : public FormTimer {
  public:
-  SimTimer(SimulatedPlatform& platform, const ControlSpec& spec);
+  SimTimer(SimulatedPlatform& platform, const ControlSpec& design);
 
   const std::string& Name() const { return name_; }
   long DueMs() const { return dueMs_; }
@@ -74,10 +74,10 @@ class SimTimer : public FormTimer {
 // A loaded window of the simulation.
 class SimForm : public Form {
  public:
-  SimForm(SimulatedPlatform& platform, const FormSpec& spec, FormEvents& events,
+  SimForm(SimulatedPlatform& platform, const FormSpec& design, FormEvents& events,
           WindowHandle handle);
 
-  const FormSpec& Spec() const { return spec_; }
+  const FormSpec& Design() const { return design_; }
   FormEvents& Events() { return events_; }
   bool Shown() const { return shown_; }
   bool Loaded() const { return loaded_; }
@@ -101,7 +101,7 @@ class SimForm : public Form {
 
  private:
   SimulatedPlatform& platform_;
-  FormSpec spec_;
+  FormSpec design_;
   FormEvents& events_;
   WindowHandle handle_;
   std::string caption_;

@@ -97,7 +97,7 @@ void SimulatedPlatform::AdvanceBy(int milliseconds) {
 
 SimForm* SimulatedPlatform::FindForm(const std::string& name) {
   for (auto& form : forms_)
-    if (form->Loaded() && form->Spec().name == name) return form.get();
+    if (form->Loaded() && form->Design().name == name) return form.get();
   return nullptr;
 }
 
@@ -213,8 +213,8 @@ float SimulatedPlatform::Rnd() {
   return draw;
 }
 
-Form& SimulatedPlatform::LoadForm(const FormSpec& spec, FormEvents& events) {
-  forms_.push_back(std::make_unique<SimForm>(*this, spec, events, 0x2000 + forms_.size()));
+Form& SimulatedPlatform::LoadForm(const FormSpec& design, FormEvents& events) {
+  forms_.push_back(std::make_unique<SimForm>(*this, design, events, 0x2000 + forms_.size()));
   SimForm& form = *forms_.back();
   events.Load(form);
   return form;

@@ -143,7 +143,7 @@ class SimulatedPlatform : public PlatformServices {
   float Rnd() override;
   Twips ScreenWidth() override { return kScreenWidth; }
   Twips ScreenHeight() override { return kScreenHeight; }
-  Form& LoadForm(const FormSpec& spec, FormEvents& events) override;
+  Form& LoadForm(const FormSpec& design, FormEvents& events) override;
   // The test drives events itself, so the loop has nothing to wait for.
   void RunEventLoop() override {}
 

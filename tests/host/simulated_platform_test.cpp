@@ -36,24 +36,24 @@ class LoggingEvents : public FormEvents {
 };
 
 FormSpec TimedWindow() {
-  FormSpec spec;
-  spec.name = "timedWindow";
-  spec.caption = "Timed";
-  spec.controls = {
+  FormSpec design;
+  design.name = "timedWindow";
+  design.caption = "Timed";
+  design.controls = {
       {.kind = ControlKind::Timer, .name = "Fast", .interval = 1500},
       {.kind = ControlKind::Timer, .name = "Once", .interval = 3600},
       {.kind = ControlKind::Timer, .name = "Slow", .interval = 5000, .enabled = false},
       {.kind = ControlKind::Label, .name = "Text", .caption = "hello", .autoSize = true},
   };
-  return spec;
+  return design;
 }
 
 TEST(SimulatedTimers, FireInDueOrderOnTheVirtualClock) {
   SimulatedPlatform sim;
   LoggingEvents events;
   events.sim = &sim;
-  const FormSpec spec = TimedWindow();
-  sim.Run([&] { sim.LoadForm(spec, events).Show(); });
+  const FormSpec design = TimedWindow();
+  sim.Run([&] { sim.LoadForm(design, events).Show(); });
   sim.AdvanceBy(2000);
   sim.Click("timedWindow", "Restart");  // a stopped timer starts a fresh interval
   sim.AdvanceBy(6000);
@@ -80,8 +80,8 @@ TEST(SimulatedProgram, AnUnhandledErrorShowsTheReportAndEndsTheProgram) {
   SimulatedPlatform sim;
   LoggingEvents events;
   events.sim = &sim;
-  const FormSpec spec = TimedWindow();
-  sim.Run([&] { sim.LoadForm(spec, events).Show(); });
+  const FormSpec design = TimedWindow();
+  sim.Run([&] { sim.LoadForm(design, events).Show(); });
   events.failOnTick = kTypeMismatch;
   sim.AdvanceBy(5000);
   EXPECT_TRUE(sim.Ended());
@@ -97,8 +97,8 @@ TEST(SimulatedProgram, EndStopsAtOnceAndTheWindowSearchSeesLoadedWindows) {
   SimulatedPlatform sim;
   LoggingEvents events;
   events.sim = &sim;
-  const FormSpec spec = TimedWindow();
-  sim.Run([&] { sim.LoadForm(spec, events); });
+  const FormSpec design = TimedWindow();
+  sim.Run([&] { sim.LoadForm(design, events); });
   EXPECT_NE(sim.FindWindowA("Timed"), 0u);
   EXPECT_EQ(sim.FindWindowA("timed"), 0u);
   EXPECT_TRUE(sim.Running());
@@ -112,8 +112,8 @@ TEST(SimulatedWindows, AutoSizedLabelsMeasureTheirTextInWholePixels) {
   SimulatedPlatform sim;
   LoggingEvents events;
   events.sim = &sim;
-  const FormSpec spec = TimedWindow();
-  sim.Run([&] { sim.LoadForm(spec, events); });
+  const FormSpec design = TimedWindow();
+  sim.Run([&] { sim.LoadForm(design, events); });
   Control& label = sim.FindForm("timedWindow")->Item("Text");
   label.SetFont({.name = "Arial", .size = 26});
   EXPECT_FLOAT_EQ(label.Font().size, 26.25f);  // 35 pixels
