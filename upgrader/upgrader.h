@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace porthaven {
+
+class PlatformServices;
+
+// The size of the buffer that GetWindowsDirectoryA fills.
+inline constexpr unsigned kWindowsDirectoryBufferSize = 256;
+
+// The upgrader's start procedure: installs the team database named by the
+// whole command line in the Windows directory, as its first line + ".sdf",
+// and tells the user the outcome in one message box.
+void UpgraderMain(PlatformServices& platform);
+
+// The Windows directory, as GetWindowsDirectoryA reports it. Raises error 76
+// when the directory cannot be determined: the call reports no characters, or
+// more than the buffer holds.
+std::string WindowsDirectory(PlatformServices& platform);
+
+}  // namespace porthaven
