@@ -1,0 +1,93 @@
+// Dates, times, the decimal separator and random numbers. Date and time texts
+// are read by the system's own parser (VarDateFromStr) under the platform's
+// locale, the way the user's regional settings read them.
+
+#include <string>
+
+#include "platform/platform_error.h"
+#include "win32_platform.h"
+
+namespace porthaven {
+
+namespace {
+
+std::wstring Widened(const std::string& text) {
+  if (text.empty()) return {};
+  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+  return wide;
+}
+
+// The date and time of a text as the system parser reads it; error 13 with
+// `operation` as the source when it is not a date or time.
+SYSTEMTIME ParsedDateTime(const std::string& text, LCID locale, const char* operation) {
+  std::wstring wide = Widened(text);
+  DATE value = 0;
+  SYSTEMTIME parsed{};
+  if (FAILED(VarDateFromStr(wide.data(), locale, 0, &value)) ||
+      !VariantTimeToSystemTime(value, &parsed)) {
+    RaiseError(kTypeMismatch, operation);
+  }
+  return parsed;
+}
+
+int SecondsOf(const SYSTEMTIME& time) {
+  return time.wHour * 3600 + time.wMinute * 60 + time.wSecond;
+}
+
+}  // namespace
+
+Date Win32Platform::Today() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay};
+}
+
+TimeOfDay Win32Platform::TimeNow() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return {SecondsOf(now)};
+}
+
+double Win32Platform::SecondsSinceMidnight() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return SecondsOf(now) + now.wMilliseconds / 1000.0;
+}
+
+Date Win32Platform::ParseDate(const std::string& text) {
+  const SYSTEMTIME parsed = ParsedDateTime(text, locale_, "DateValue");
+  return {parsed.wYear, parsed.wMonth, parsed.wDay};
+}
+
+TimeOfDay Win32Platform::ParseTime(const std::string& text) {
+  return {SecondsOf(ParsedDateTime(text, locale_, "TimeValue"))};
+}
+
+int Win32Platform::Weekday(const Date& date) {
+  SYSTEMTIME day{};
+  day.wYear = static_cast<WORD>(date.year);
+  day.wMonth = static_cast<WORD>(date.month);
+  day.wDay = static_cast<WORD>(date.day);
+  DATE value = 0;
+  SYSTEMTIME normalised{};
+  if (!IsValidDate(date.year, date.month, date.day) || !SystemTimeToVariantTime(&day, &value) ||
+      !VariantTimeToSystemTime(value, &normalised)) {
+    RaiseError(kInvalidProcedureCall, "Weekday");
+  }
+  return normalised.wDayOfWeek + 1;
+}
+
+char Win32Platform::DecimalSeparator() {
+  char separator[8] = {};
+  if (GetLocaleInfoA(locale_, LOCALE_SDECIMAL, separator, sizeof(separator)) < 2) return '.';
+  return separator[0];
+}
+
+void Win32Platform::Randomize() { random_.Reseed(SecondsSinceMidnight()); }
+
+float Win32Platform::Rnd() { return random_.Draw(); }
+
+}  // namespace porthaven

@@ -1,0 +1,90 @@
+// The windows of the program: loading forms, the screen's size, and the one
+// message loop that delivers their events until no form is loaded.
+
+#include <algorithm>
+#include <memory>
+
+#include "win32_form.h"
+#include "win32_platform.h"
+#include "win32_units.h"
+
+namespace porthaven {
+
+Twips Win32Platform::ScreenWidth() {
+  return PixelScale::Screen().ToTwipsX(GetSystemMetrics(SM_CXSCREEN));
+}
+
+Twips Win32Platform::ScreenHeight() {
+  return PixelScale::Screen().ToTwipsY(GetSystemMetrics(SM_CYSCREEN));
+}
+
+Form& Win32Platform::LoadForm(const FormSpec& design, FormEvents& events) {
+  forms_.push_back(std::make_unique<Win32Form>(*this, design, events));
+  Win32Form& form = *forms_.back();
+  try {
+    form.Create();
+  } catch (...) {
+    form.Unload();
+    throw;
+  }
+  events.Load(form);
+  return form;
+}
+
+void Win32Platform::FormUnloaded(Win32Form& form) {
+  const auto found = std::find_if(forms_.begin(), forms_.end(),
+                                  [&](const auto& loaded) { return loaded.get() == &form; });
+  if (found == forms_.end()) return;
+  unloaded_.push_back(std::move(*found));
+  forms_.erase(found);
+}
+
+void Win32Platform::DeleteUnloadedForms() { unloaded_.clear(); }
+
+bool Win32Platform::PreviewKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN &&
+      message.message != WM_CHAR) {
+    return true;
+  }
+  HWND root = GetAncestor(message.hwnd, GA_ROOT);
+  for (const auto& form : forms_) {
+    if (form->Window() != root || !root) continue;
+    if (!form->PreviewsKeys() && message.hwnd != root) return true;
+    FormEvents& events = form->Events();
+    if (message.message == WM_CHAR) {
+      const char character = static_cast<char>(message.wParam);
+      form->Deliver([&events, character] { events.KeyPress(character); });
+    } else {
+      const int keyCode = static_cast<int>(message.wParam);
+      form->Deliver([&events, keyCode] { events.KeyDown(keyCode); });
+    }
+    return IsWindow(message.hwnd) != FALSE;
+  }
+  return true;
+}
+
+void Win32Platform::RunEventLoop() {
+  DeleteUnloadedForms();
+  MSG message;
+  while (!forms_.empty()) {
+    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    if (got == 0 || got == -1) break;
+    if (PreviewKey(message)) {
+      // Keys go through the dialog manager of their form: Tab, Escape for
+      // the cancel button, accelerators of the buttons.
+      HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+      const bool ofForm = root && std::any_of(forms_.begin(), forms_.end(), [&](const auto& form) {
+                            return form->Window() == root;
+                          });
+      if (!ofForm || !IsDialogMessageA(root, &message)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+      }
+    }
+    // No handler is running here: forms unloaded by the last one can go.
+    DeleteUnloadedForms();
+  }
+  DeleteUnloadedForms();
+}
+
+}  // namespace porthaven

@@ -1,0 +1,144 @@
+// Files: binary byte streams over CreateFileA/ReadFile/WriteFile (no line-end
+// translation; paths and contents in the system's ANSI code page), copying,
+// moving and deleting, and the one mapping of Windows errors to numbers.
+
+#include <memory>
+#include <string>
+
+#include "platform/platform_error.h"
+#include "win32_errors.h"
+#include "win32_platform.h"
+
+namespace porthaven {
+
+int ErrorNumberOfWin32Error(DWORD code) {
+  switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+      return kFileNotFound;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_BAD_NETPATH:
+      return kPathNotFound;
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_DIRECTORY:
+      return kBadFileNameOrNumber;
+    case ERROR_ACCESS_DENIED:
+      return kPathFileAccessError;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return kPermissionDenied;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return kDiskFull;
+    case ERROR_NOT_READY:
+      return kDiskNotReady;
+    default:
+      return kDeviceIoError;
+  }
+}
+
+void RaiseLastWin32Error(const std::string& operation) {
+  RaiseError(ErrorNumberOfWin32Error(GetLastError()), operation);
+}
+
+namespace {
+
+// The largest piece handed to one ReadFile or WriteFile call.
+constexpr std::size_t kMaxTransfer = 1u << 30;
+
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  ~FileHandle() { Close(); }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+
+  HANDLE get() const { return handle_; }
+  bool Close() {
+    if (handle_ == INVALID_HANDLE_VALUE) return true;
+    const bool closed = CloseHandle(handle_) != 0;
+    handle_ = INVALID_HANDLE_VALUE;
+    return closed;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+class FileSource : public ByteSource {
+ public:
+  explicit FileSource(HANDLE handle) : file_(handle) {}
+
+  std::size_t Read(char* buffer, std::size_t size) override {
+    if (file_.get() == INVALID_HANDLE_VALUE) return 0;
+    DWORD read = 0;
+    const DWORD wanted = static_cast<DWORD>(size < kMaxTransfer ? size : kMaxTransfer);
+    if (!ReadFile(file_.get(), buffer, wanted, &read, nullptr)) RaiseLastWin32Error("Read");
+    return read;
+  }
+
+ private:
+  FileHandle file_;
+};
+
+class FileSink : public ByteSink {
+ public:
+  explicit FileSink(HANDLE handle) : file_(handle) {}
+
+  void Write(const char* data, std::size_t size) override {
+    if (file_.get() == INVALID_HANDLE_VALUE) RaiseError(kBadFileNameOrNumber, "Write");
+    while (size > 0) {
+      const DWORD piece = static_cast<DWORD>(size < kMaxTransfer ? size : kMaxTransfer);
+      DWORD written = 0;
+      if (!WriteFile(file_.get(), data, piece, &written, nullptr)) RaiseLastWin32Error("Write");
+      if (written == 0) RaiseError(kDiskFull, "Write");
+      data += written;
+      size -= written;
+    }
+  }
+
+  void Finish() override {
+    if (file_.get() == INVALID_HANDLE_VALUE) return;
+    if (!FlushFileBuffers(file_.get())) {
+      const DWORD error = GetLastError();
+      file_.Close();
+      RaiseError(ErrorNumberOfWin32Error(error), "Close");
+    }
+    if (!file_.Close()) RaiseLastWin32Error("Close");
+  }
+
+ private:
+  FileHandle file_;
+};
+
+}  // namespace
+
+std::unique_ptr<ByteSource> Win32Platform::OpenFileForReading(const std::string& path) {
+  HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) RaiseLastWin32Error("Open");
+  return std::make_unique<FileSource>(handle);
+}
+
+std::unique_ptr<ByteSink> Win32Platform::OpenFileForWriting(const std::string& path) {
+  HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) RaiseLastWin32Error("Open");
+  return std::make_unique<FileSink>(handle);
+}
+
+void Win32Platform::CopyFile(const std::string& source, const std::string& destination) {
+  if (!CopyFileA(source.c_str(), destination.c_str(), FALSE)) RaiseLastWin32Error("CopyFile");
+}
+
+void Win32Platform::MoveFileReplacing(const std::string& from, const std::string& to) {
+  if (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    RaiseLastWin32Error("MoveFile");
+  }
+}
+
+void Win32Platform::DeleteFile(const std::string& path) {
+  if (!DeleteFileA(path.c_str())) RaiseLastWin32Error("DeleteFile");
+}
+
+}  // namespace porthaven

@@ -1,0 +1,438 @@
+// A loaded form: its top-level window, the controls of its table, tooltips,
+// timers, and the window procedure that turns messages into FormEvents.
+
+#include "win32_form.h"
+
+#include <string>
+
+#include "platform/platform_error.h"
+#include "win32_platform.h"
+#include "win32_units.h"
+
+namespace porthaven {
+
+namespace {
+
+const PixelScale& Scale() { return PixelScale::Screen(); }
+
+HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
+
+constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
+
+POINT PointOf(LPARAM lParam) {
+  return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+HICON LoadIconNamed(const std::string& name, int sizeMetricX, int sizeMetricY) {
+  return static_cast<HICON>(LoadImageA(Instance(), name.c_str(), IMAGE_ICON,
+                                       GetSystemMetrics(sizeMetricX),
+                                       GetSystemMetrics(sizeMetricY), LR_SHARED));
+}
+
+}  // namespace
+
+void RegisterFormClasses() {
+  static const bool registered = [] {
+    WNDCLASSEXA form{};
+    form.cbSize = sizeof(form);
+    form.lpfnWndProc = &Win32Form::Procedure;
+    form.hInstance = Instance();
+    form.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+    form.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    form.lpszClassName = kFormClass;
+    RegisterClassExA(&form);
+
+    for (const char* name : {kLabelClass, kPanelClass, kPictureClass}) {
+      WNDCLASSEXA control{};
+      control.cbSize = sizeof(control);
+      control.lpfnWndProc = &Win32Control::OwnClassProcedure;
+      control.hInstance = Instance();
+      control.hCursor = LoadCursor(nullptr, IDC_ARROW);
+      control.lpszClassName = name;
+      RegisterClassExA(&control);
+    }
+    return true;
+  }();
+  (void)registered;
+}
+
+Win32Form::Win32Form(Win32Platform& platform, const FormSpec& design, FormEvents& events)
+    : platform_(platform), design_(design), events_(events), keyPreview_(design.keyPreview) {}
+
+Win32Form::~Win32Form() {
+  DestroyWindowOf();
+  for (auto& [colour, brush] : brushes_) DeleteObject(brush);
+}
+
+void Win32Form::Create() {
+  RegisterFormClasses();
+  DWORD style = WS_CLIPCHILDREN;
+  DWORD exStyle = WS_EX_CONTROLPARENT;
+  if (design_.border == BorderStyle::None) {
+    style |= WS_POPUP;
+  } else {
+    style |= WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+    if (design_.minButton) style |= WS_MINIMIZEBOX;
+    if (design_.maxButton) style |= WS_MAXIMIZEBOX;
+  }
+  if (!design_.showInTaskbar) exStyle |= WS_EX_TOOLWINDOW;
+
+  const int x = design_.border == BorderStyle::None ? 0 : CW_USEDEFAULT;
+  window_ = CreateWindowExA(exStyle, kFormClass, design_.caption.c_str(), style, x, x,
+                            Scale().ToPixelsX(design_.width), Scale().ToPixelsY(design_.height),
+                            nullptr, nullptr, Instance(), this);
+  if (!window_) RaiseError(kOutOfMemory, "LoadForm");
+  loaded_ = true;
+
+  if (!design_.icon.empty()) {
+    if (HICON bigIcon = LoadIconNamed(design_.icon, SM_CXICON, SM_CYICON)) {
+      SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
+    }
+    if (HICON smallIcon = LoadIconNamed(design_.icon, SM_CXSMICON, SM_CYSMICON)) {
+      SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+    }
+  }
+
+  int created = 0;
+  CreateControlsIn("", nullptr, created);
+  for (const ControlSpec& row : design_.controls) {
+    if (row.kind != ControlKind::Timer && !controlsByName_.count(row.name)) {
+      RaiseError(kSubscriptOutOfRange, "LoadForm");  // its container is not in the table
+    }
+  }
+
+  UINT_PTR timerId = 1;
+  for (const ControlSpec& row : design_.controls) {
+    if (row.kind != ControlKind::Timer) continue;
+    timers_.push_back(std::make_unique<Win32Timer>(*this, row, timerId++));
+    timers_.back()->Restart();
+  }
+  if (design_.maximised) Maximise();
+}
+
+void Win32Form::CreateControlsIn(const std::string& parent, Win32Control* container, int& count) {
+  for (const ControlSpec& row : design_.controls) {
+    if (row.kind == ControlKind::Timer || row.parent != parent) continue;
+    if (controlsByName_.count(row.name)) continue;
+    auto control =
+        std::make_unique<Win32Control>(*this, row, container, kFirstControlId + count++);
+    Win32Control& made = *control;
+    controls_.push_back(std::move(control));
+    controlsByName_[row.name] = &made;
+    made.CreateWindowOf();
+    controlsByWindow_[made.Window()] = &made;
+    if (!made.Tooltip().empty()) AddTooltip(made);
+    if (made.IsContainer()) CreateControlsIn(row.name, &made, count);
+  }
+}
+
+void Win32Form::AddTooltip(const Win32Control& control) {
+  if (!tooltips_) {
+    tooltips_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                                WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                                Instance(), nullptr);
+    if (!tooltips_) return;
+  }
+  std::string text = control.Tooltip();
+  TOOLINFOA tool{};
+  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = window_;
+  tool.uId = reinterpret_cast<UINT_PTR>(control.Window());
+  tool.hinst = Instance();
+  tool.lpszText = text.data();
+  SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+Control& Win32Form::Item(std::string_view name) {
+  const auto found = controlsByName_.find(name);
+  if (found == controlsByName_.end()) RaiseError(kSubscriptOutOfRange, "Item");
+  return *found->second;
+}
+
+FormTimer& Win32Form::Timer(std::string_view name) {
+  for (auto& timer : timers_) {
+    if (timer->Name() == name) return *timer;
+  }
+  RaiseError(kSubscriptOutOfRange, "Timer");
+}
+
+std::string Win32Form::Caption() const {
+  if (!window_) return design_.caption;
+  const int length = GetWindowTextLengthA(window_);
+  std::string caption(static_cast<std::size_t>(length) + 1, '\0');
+  const int copied = GetWindowTextA(window_, caption.data(), length + 1);
+  caption.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return caption;
+}
+
+void Win32Form::SetCaption(std::string_view caption) {
+  design_.caption = std::string(caption);
+  if (window_) SetWindowTextA(window_, design_.caption.c_str());
+}
+
+Twips Win32Form::Left() const {
+  RECT rect{};
+  if (window_) GetWindowRect(window_, &rect);
+  return Scale().ToTwipsX(rect.left);
+}
+
+Twips Win32Form::Top() const {
+  RECT rect{};
+  if (window_) GetWindowRect(window_, &rect);
+  return Scale().ToTwipsY(rect.top);
+}
+
+Twips Win32Form::Width() const {
+  RECT rect{};
+  if (!window_) return design_.width;
+  GetWindowRect(window_, &rect);
+  return Scale().ToTwipsX(rect.right - rect.left);
+}
+
+Twips Win32Form::Height() const {
+  RECT rect{};
+  if (!window_) return design_.height;
+  GetWindowRect(window_, &rect);
+  return Scale().ToTwipsY(rect.bottom - rect.top);
+}
+
+void Win32Form::Move(Twips left, Twips top) {
+  if (!window_) return;
+  SetWindowPos(window_, nullptr, Scale().ToPixelsX(left), Scale().ToPixelsY(top), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Form::Maximise() {
+  if (!window_) return;
+  if (IsWindowVisible(window_)) {
+    ShowWindow(window_, SW_MAXIMIZE);
+    return;
+  }
+  // A window not shown yet takes its maximised place at once (so that its size
+  // reads as maximised in its load handling) and is shown maximised.
+  maximised_ = true;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoA(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_STYLE));
+  RECT place = monitor.rcMonitor;
+  if (style & WS_CAPTION) {
+    // The work area, with the window's side borders hanging over its edges.
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, style, FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_EXSTYLE)));
+    const int border = frame.right;
+    place = monitor.rcWork;
+    InflateRect(&place, border, border);
+  }
+  SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left,
+               place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Form::Show() {
+  if (!window_) return;
+  ShowWindow(window_, maximised_ ? SW_SHOWMAXIMIZED : SW_SHOW);
+  maximised_ = false;
+  UpdateWindow(window_);
+  SetForegroundWindow(window_);
+  if (GetActiveWindow() == window_ && !IsChild(window_, GetFocus())) FocusFirstControl();
+}
+
+void Win32Form::FocusFirstControl() {
+  HWND first = GetNextDlgTabItem(window_, nullptr, FALSE);
+  SetFocus(first ? first : window_);
+}
+
+void Win32Form::StopTimers() {
+  for (auto& timer : timers_) timer->Stop();
+}
+
+void Win32Form::Unload() {
+  if (!loaded_) return;
+  DestroyWindowOf();
+  platform_.FormUnloaded(*this);
+}
+
+void Win32Form::DestroyWindowOf() {
+  loaded_ = false;
+  StopTimers();
+  if (window_) {
+    HWND window = window_;
+    DestroyWindow(window);
+  }
+  window_ = nullptr;
+  tooltips_ = nullptr;
+  lastFocus_ = nullptr;
+  for (auto& control : controls_) control->WindowDestroyed();
+  controlsByWindow_.clear();
+}
+
+WindowHandle Win32Form::Handle() const { return reinterpret_cast<WindowHandle>(window_); }
+
+COLORREF Win32Form::Background() const {
+  switch (design_.backColour.kind) {
+    case Colour::Kind::Rgb: return ColourRef(design_.backColour.rgb);
+    case Colour::Kind::SystemMenu: return GetSysColor(COLOR_MENU);
+    default: return GetSysColor(COLOR_BTNFACE);
+  }
+}
+
+HBRUSH Win32Form::Brush(COLORREF colour) {
+  auto& brush = brushes_[colour];
+  if (!brush) brush = CreateSolidBrush(colour);
+  return brush;
+}
+
+Win32Control* Win32Form::ControlOfWindow(HWND window) {
+  const auto found = controlsByWindow_.find(window);
+  return found == controlsByWindow_.end() ? nullptr : found->second;
+}
+
+void Win32Form::Deliver(const std::function<void()>& handler) {
+  if (!loaded_) return;
+  platform_.Guarded(handler);
+}
+
+Win32Control* Win32Form::CancelButton() {
+  for (auto& control : controls_) {
+    HWND window = control->Window();
+    if (control->IsCancelButton() && window && IsWindowVisible(window) &&
+        IsWindowEnabled(window)) {
+      return control.get();
+    }
+  }
+  return nullptr;
+}
+
+bool Win32Form::HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND: {
+      result = 0;
+      Win32Control* control = ControlOfWindow(reinterpret_cast<HWND>(lParam));
+      if (!control && lParam == 0 && LOWORD(wParam) == IDCANCEL) {
+        control = CancelButton();  // Escape, as the dialog manager reports it
+      } else if (control && (control->Kind() != ControlKind::Button ||
+                             HIWORD(wParam) != BN_CLICKED)) {
+        control = nullptr;  // notifications of text boxes and the like
+      }
+      // Enter without a default button (IDOK) presses nothing.
+      if (control) {
+        const std::string name = control->Name();
+        Deliver([this, name] { events_.Click(name); });
+      }
+      return true;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT: {
+      Win32Control* control = ControlOfWindow(reinterpret_cast<HWND>(lParam));
+      if (!control) return false;
+      if (message == WM_CTLCOLOREDIT && !control->HasOwnColours()) return false;
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, control->Foreground());
+      SetBkColor(dc, control->Background());
+      result = reinterpret_cast<LRESULT>(Brush(control->Background()));
+      return true;
+    }
+    case WM_SETCURSOR: {
+      Win32Control* control = ControlOfWindow(reinterpret_cast<HWND>(wParam));
+      HCURSOR pointer = control ? control->Pointer() : nullptr;
+      if (!pointer || LOWORD(lParam) != HTCLIENT) return false;
+      SetCursor(pointer);
+      result = TRUE;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+LRESULT CALLBACK Win32Form::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+    auto* form = static_cast<Win32Form*>(create->lpCreateParams);
+    form->window_ = window;
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<Win32Form*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (!form) return DefWindowProcA(window, message, wParam, lParam);
+  return form->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND window = window_;
+  LRESULT result = 0;
+  switch (message) {
+    case WM_ERASEBKGND: {
+      RECT client;
+      GetClientRect(window, &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, Brush(Background()));
+      return 1;
+    }
+    case WM_LBUTTONDOWN:
+      pressed_ = true;
+      SetCapture(window);
+      return 0;
+    case WM_LBUTTONUP: {
+      const bool wasPressed = pressed_;
+      pressed_ = false;
+      if (GetCapture() == window) ReleaseCapture();
+      RECT client;
+      GetClientRect(window, &client);
+      if (wasPressed && PtInRect(&client, PointOf(lParam))) {
+        Deliver([this] { events_.Click(""); });
+      }
+      return 0;
+    }
+    case WM_CAPTURECHANGED:
+      pressed_ = false;
+      return 0;
+    case WM_MOUSEMOVE: {
+      const POINT at = PointOf(lParam);
+      const Twips x = Scale().ToTwipsX(at.x);
+      const Twips y = Scale().ToTwipsY(at.y);
+      Deliver([this, x, y] { events_.MouseMove("", x, y); });
+      return 0;
+    }
+    case WM_TIMER:
+      for (auto& timer : timers_) {
+        if (timer->Id() != wParam) continue;
+        if (timer->Enabled()) {
+          const std::string name = timer->Name();
+          Deliver([this, name] { events_.TimerTick(name); });
+        }
+        break;
+      }
+      return 0;
+    case WM_CLOSE:
+      Deliver([this] { events_.CloseRequested(*this); });
+      return 0;
+    case WM_ACTIVATE:
+      // Like a dialog: the focused control is kept while the window is inactive.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(window, focus)) lastFocus_ = focus;
+        return 0;
+      }
+      if (lastFocus_ && IsWindow(lastFocus_) && IsChild(window, lastFocus_)) {
+        SetFocus(lastFocus_);
+        return 0;
+      }
+      return DefWindowProcA(window, message, wParam, lParam);
+    case WM_NCDESTROY:
+      SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+      if (loaded_) {  // destroyed by someone else than Unload
+        window_ = nullptr;
+        DestroyWindowOf();
+        platform_.FormUnloaded(*this);
+      }
+      window_ = nullptr;
+      return DefWindowProcA(window, message, wParam, lParam);
+    default:
+      if (HandleChildMessage(message, wParam, lParam, result)) return result;
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace porthaven

@@ -1,0 +1,201 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/form.h"
+#include "win32_windows.h"
+
+namespace porthaven {
+
+class Win32Form;
+class Win32Platform;
+
+// The window classes of the form run time (registered once per process).
+inline constexpr const char* kFormClass = "PorthavenForm";
+inline constexpr const char* kLabelClass = "PorthavenLabel";
+inline constexpr const char* kPanelClass = "PorthavenPanel";
+inline constexpr const char* kPictureClass = "PorthavenPicture";
+void RegisterFormClasses();
+
+COLORREF ColourRef(Rgb rgb);
+
+// A control of a loaded form (win32_controls.cpp). Labels, panels and
+// pictures are windows of our own classes that draw themselves; buttons, text
+// boxes and frames are the system's BUTTON and EDIT controls.
+class Win32Control : public Control {
+ public:
+  // `container` is the panel, picture or frame that holds the control;
+  // nullptr for the form itself.
+  Win32Control(Win32Form& form, const ControlSpec& design, Win32Control* container, int id);
+  ~Win32Control() override;
+  Win32Control(const Win32Control&) = delete;
+  Win32Control& operator=(const Win32Control&) = delete;
+
+  void CreateWindowOf();
+
+  std::string Text() const override;
+  void SetText(std::string_view text) override;
+  bool Visible() const override;
+  void SetVisible(bool visible) override;
+  Twips Left() const override;
+  Twips Top() const override;
+  Twips Width() const override;
+  Twips Height() const override;
+  void Move(Twips left, Twips top) override;
+  FontSpec Font() const override;
+  void SetFont(const FontSpec& font) override;
+  void SetForeColour(Colour colour) override;
+  void SetAlignment(Alignment alignment) override;
+
+  const std::string& Name() const { return name_; }
+  ControlKind Kind() const { return kind_; }
+  HWND Window() const { return window_; }
+  bool IsContainer() const;
+  bool IsCancelButton() const { return cancelButton_; }
+  const std::string& Tooltip() const { return tooltip_; }
+  // The pointer shown over the control; nullptr for the default.
+  HCURSOR Pointer() const;
+  // The colour behind the control's content and its text colour.
+  COLORREF Background() const;
+  COLORREF Foreground() const;
+  bool HasOwnColours() const;
+  // The window is gone with its form.
+  void WindowDestroyed() { window_ = nullptr; }
+
+  static LRESULT CALLBACK OwnClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  static LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleOwnClassMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // A press and release of the left button over the control is its Click.
+  bool HandleClick(UINT message, LPARAM lParam);
+  void Paint();
+  void ApplyFont(const FontSpec& font);
+  // An auto-sized control takes the size of its text or image.
+  void FitContent();
+  void ApplyGeometry();
+
+  Win32Form& form_;
+  Win32Control* container_;
+  int id_;
+  ControlKind kind_;
+  std::string name_;
+  std::string text_;
+  Colour foreColour_;
+  Colour backColour_;
+  Alignment alignment_;
+  bool visible_;
+  bool autoSize_;
+  bool border_;
+  bool cancelButton_;
+  PointerShape pointer_;
+  std::string tooltip_;
+  std::string imageName_;
+  int left_, top_, width_, height_;  // pixels, in the container
+  HWND window_ = nullptr;
+  HFONT font_ = nullptr;
+  HBITMAP image_ = nullptr;
+  WNDPROC frameDefault_ = nullptr;
+  bool pressed_ = false;
+};
+
+// A timer of a loaded form: SetTimer on the form's window.
+class Win32Timer : public FormTimer {
+ public:
+  Win32Timer(Win32Form& form, const ControlSpec& design, UINT_PTR id);
+
+  int Interval() const override { return interval_; }
+  void SetInterval(int milliseconds) override;
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled) override;
+
+  const std::string& Name() const { return name_; }
+  UINT_PTR Id() const { return id_; }
+  // Starts the system timer afresh when enabled with a usable interval.
+  void Restart();
+  void Stop();
+
+ private:
+  Win32Form& form_;
+  std::string name_;
+  UINT_PTR id_;
+  int interval_;
+  bool enabled_;
+};
+
+// A loaded form: a top-level window made from its FormSpec (win32_form.cpp).
+class Win32Form : public Form {
+ public:
+  Win32Form(Win32Platform& platform, const FormSpec& design, FormEvents& events);
+  ~Win32Form() override;
+  Win32Form(const Win32Form&) = delete;
+  Win32Form& operator=(const Win32Form&) = delete;
+
+  // Makes the window, its controls, tooltips and timers.
+  void Create();
+
+  Control& Item(std::string_view name) override;
+  FormTimer& Timer(std::string_view name) override;
+  std::string Caption() const override;
+  void SetCaption(std::string_view caption) override;
+  Twips Left() const override;
+  Twips Top() const override;
+  Twips Width() const override;
+  Twips Height() const override;
+  void Move(Twips left, Twips top) override;
+  void Maximise() override;
+  void Show() override;
+  void Unload() override;
+  WindowHandle Handle() const override;
+
+  HWND Window() const { return window_; }
+  bool Loaded() const { return loaded_; }
+  void StopTimers();
+  bool PreviewsKeys() const { return keyPreview_; }
+  FormEvents& Events() { return events_; }
+  COLORREF Background() const;
+  HBRUSH Brush(COLORREF colour);
+  Win32Control* ControlOfWindow(HWND window);
+
+  // Runs an event handler of the form; an escaped exception becomes the
+  // error report. Nothing runs once the form is unloaded.
+  void Deliver(const std::function<void()>& handler);
+
+  // The messages that a container (form, panel, frame) answers for the
+  // controls in it: commands, control colours, pointer shapes.
+  bool HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void CreateControlsIn(const std::string& parent, Win32Control* container, int& depth);
+  void AddTooltip(const Win32Control& control);
+  void FocusFirstControl();
+  // The visible cancel button that Escape presses; nullptr when none.
+  Win32Control* CancelButton();
+  void DestroyWindowOf();
+
+  Win32Platform& platform_;
+  FormSpec design_;
+  FormEvents& events_;
+  bool keyPreview_;
+  HWND window_ = nullptr;
+  HWND tooltips_ = nullptr;
+  HWND lastFocus_ = nullptr;
+  bool loaded_ = false;
+  bool maximised_ = false;
+  bool pressed_ = false;
+  std::vector<std::unique_ptr<Win32Control>> controls_;
+  std::vector<std::unique_ptr<Win32Timer>> timers_;
+  std::map<std::string, Win32Control*, std::less<>> controlsByName_;
+  std::map<HWND, Win32Control*> controlsByWindow_;
+  std::map<COLORREF, HBRUSH> brushes_;
+};
+
+}  // namespace porthaven

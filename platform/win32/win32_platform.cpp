@@ -1,0 +1,138 @@
+// The program, the user and the shell: command line, program folder, message
+// boxes, the Windows API pass-throughs and starting programs.
+
+#include "win32_platform.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/error_report.h"
+#include "platform/platform_error.h"
+#include "win32_form.h"
+
+namespace porthaven {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string ModulePath() {
+  std::vector<char> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD length =
+        GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0) return {};
+    if (length < buffer.size()) return std::string(buffer.data(), length);
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+}  // namespace
+
+std::string ArgumentsOfCommandLine(std::string_view commandLine) {
+  std::size_t at = 0;
+  while (at < commandLine.size() && IsBlank(commandLine[at])) ++at;
+  if (at < commandLine.size() && commandLine[at] == '"') {
+    const std::size_t closing = commandLine.find('"', at + 1);
+    at = closing == std::string_view::npos ? commandLine.size() : closing + 1;
+  } else {
+    while (at < commandLine.size() && !IsBlank(commandLine[at])) ++at;
+  }
+  while (at < commandLine.size() && IsBlank(commandLine[at])) ++at;
+  return std::string(commandLine.substr(at));
+}
+
+Win32Platform::Win32Platform(LCID locale) : locale_(locale) {
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  random_.Reseed(SecondsSinceMidnight());
+}
+
+Win32Platform::~Win32Platform() {
+  while (!forms_.empty()) forms_.back()->Unload();  // each leaves forms_
+  unloaded_.clear();
+}
+
+std::string Win32Platform::CommandLine() {
+  const char* line = GetCommandLineA();
+  return ArgumentsOfCommandLine(line ? line : "");
+}
+
+std::string Win32Platform::ProgramDirectory() {
+  const std::string path = ModulePath();
+  const std::size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string Win32Platform::ProgramTitle() {
+  const std::string path = ModulePath();
+  const std::size_t slash = path.find_last_of("\\/");
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.resize(dot);
+  return name;
+}
+
+void Win32Platform::EndProgram() { ExitProcess(0); }
+
+int Win32Platform::MessageBox(const std::string& text, const std::string& title, int style) {
+  // The box comes up in front. With a window of the program active it is that
+  // window's modal box; before any window exists (or with none active) it
+  // stands alone and holds up the program's other windows.
+  HWND owner = GetActiveWindow();
+  UINT flags = static_cast<UINT>(style) | MB_SETFOREGROUND;
+  if (!owner) flags |= MB_TASKMODAL | MB_TOPMOST;
+  return ::MessageBoxA(owner, text.c_str(), title.c_str(), flags);
+}
+
+WindowHandle Win32Platform::FindWindowA(const std::string& caption) {
+  return reinterpret_cast<WindowHandle>(::FindWindowA(nullptr, caption.c_str()));
+}
+
+void Win32Platform::ShowCursor(bool show) { ::ShowCursor(show ? TRUE : FALSE); }
+
+void Win32Platform::ShellExecuteA(WindowHandle owner, const std::string& operation,
+                                  const std::string& file, const std::string& parameters,
+                                  const std::string& directory, int showCommand) {
+  ::ShellExecuteA(reinterpret_cast<HWND>(owner), operation.c_str(), file.c_str(),
+                  parameters.empty() ? nullptr : parameters.c_str(),
+                  directory.empty() ? nullptr : directory.c_str(), showCommand);
+}
+
+unsigned Win32Platform::GetWindowsDirectoryA(char* buffer, unsigned size) {
+  return ::GetWindowsDirectoryA(buffer, size);
+}
+
+long Win32Platform::StartProgram(const std::string& path, int windowStyle) {
+  // A path that names a file is started as that file (spaces in its folder
+  // names are no trouble); anything else is taken as a command line.
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  const bool isFile =
+      attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+  std::string commandLine = isFile ? "\"" + path + "\"" : path;
+
+  STARTUPINFOA startup{};
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = static_cast<WORD>(windowStyle);
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessA(isFile ? path.c_str() : nullptr, commandLine.data(), nullptr, nullptr,
+                      FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    RaiseError(kFileNotFound, "StartProgram");
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return static_cast<long>(process.dwProcessId);
+}
+
+void Win32Platform::ReportEscaped(std::exception_ptr escaped) noexcept {
+  reporting_ = true;
+  for (auto& form : forms_) form->StopTimers();
+  try {
+    ReportUnhandledException(*this, escaped);
+  } catch (...) {
+  }
+  ExitProcess(0);
+}
+
+}  // namespace porthaven

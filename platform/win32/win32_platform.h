@@ -1,0 +1,103 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform_services.h"
+#include "platform/random_source.h"
+#include "win32_windows.h"
+
+namespace porthaven {
+
+class Win32Form;
+
+// The argument text of a command line: the program's name (quoted or not)
+// and the blanks after it removed, case kept; "" when there is none.
+std::string ArgumentsOfCommandLine(std::string_view commandLine);
+
+// PlatformServices on Win32 and GDI: the real operating system, the real
+// window run time. One per program, on the program's one thread.
+class Win32Platform : public PlatformServices {
+ public:
+  // `locale` rules date and time parsing and the decimal separator.
+  explicit Win32Platform(LCID locale = LOCALE_USER_DEFAULT);
+  ~Win32Platform() override;
+  Win32Platform(const Win32Platform&) = delete;
+  Win32Platform& operator=(const Win32Platform&) = delete;
+
+  // --- The program (win32_platform.cpp) ---
+  std::string CommandLine() override;
+  std::string ProgramDirectory() override;
+  std::string ProgramTitle() override;
+
+  int MessageBox(const std::string& text, const std::string& title, int style) override;
+  WindowHandle FindWindowA(const std::string& caption) override;
+  void ShowCursor(bool show) override;
+  void ShellExecuteA(WindowHandle owner, const std::string& operation, const std::string& file,
+                     const std::string& parameters, const std::string& directory,
+                     int showCommand) override;
+  unsigned GetWindowsDirectoryA(char* buffer, unsigned size) override;
+  long StartProgram(const std::string& path, int windowStyle) override;
+
+  // --- Files (win32_files.cpp) ---
+  void CopyFile(const std::string& source, const std::string& destination) override;
+  void MoveFileReplacing(const std::string& from, const std::string& to) override;
+  void DeleteFile(const std::string& path) override;
+  std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) override;
+  std::unique_ptr<ByteSink> OpenFileForWriting(const std::string& path) override;
+
+  // --- Time, regional settings, random numbers (win32_dates.cpp) ---
+  Date Today() override;
+  TimeOfDay TimeNow() override;
+  double SecondsSinceMidnight() override;
+  Date ParseDate(const std::string& text) override;
+  TimeOfDay ParseTime(const std::string& text) override;
+  int Weekday(const Date& date) override;
+  char DecimalSeparator() override;
+  void Randomize() override;
+  float Rnd() override;
+
+  // --- Windows (win32_event_loop.cpp) ---
+  Twips ScreenWidth() override;
+  Twips ScreenHeight() override;
+  Form& LoadForm(const FormSpec& design, FormEvents& events) override;
+  void RunEventLoop() override;
+
+  // Runs an event handler (or any code called back by Windows): an exception
+  // that escapes it shows the error report and ends the program.
+  template <class Handler>
+  void Guarded(Handler&& handler) noexcept {
+    if (reporting_) return;  // the error report is up: nothing else runs
+    try {
+      handler();
+    } catch (...) {
+      ReportEscaped(std::current_exception());
+    }
+  }
+
+  // Called by a form as it unloads: it leaves the loaded forms and is deleted
+  // once the event being handled is over.
+  void FormUnloaded(Win32Form& form);
+
+ protected:
+  // End(): ExitProcess(0).
+  void EndProgram() override;
+
+ private:
+  [[noreturn]] void ReportEscaped(std::exception_ptr escaped) noexcept;
+  // Gives a key to a form before its focused control when the form previews
+  // keys (or has the focus itself); false when the message went away with it.
+  bool PreviewKey(const MSG& message);
+  void DeleteUnloadedForms();
+
+  LCID locale_;
+  bool reporting_ = false;
+  RandomSource random_;
+  std::vector<std::unique_ptr<Win32Form>> forms_;     // loaded
+  std::vector<std::unique_ptr<Win32Form>> unloaded_;  // waiting for deletion
+};
+
+}  // namespace porthaven

@@ -1,0 +1,22 @@
+#pragma once
+
+// The Windows headers, once, for every file of the Win32 platform. Their
+// ANSI/wide macros MessageBox, CopyFile and DeleteFile would rename methods of
+// PlatformServices, so they are taken away again.
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <oleauto.h>
+#include <shellapi.h>
+
+#undef MessageBox
+#undef CopyFile
+#undef DeleteFile

@@ -1,0 +1,37 @@
+# shellcheck shell=bash
+# An X server of the caller's own, for Wine when no display is at hand.
+# Sourced by the scripts and the end-to-end harness.
+
+XVFB_PID=
+
+# xvfb_start WORKDIR: starts Xvfb on a free display number and exports
+# DISPLAY; its log goes to WORKDIR/xvfb.log.
+xvfb_start() {
+  local work=$1
+  mkdir -p "$work"
+  rm -f "$work/xvfb-display"
+  # Xvfb picks a free display number itself and writes it to -displayfd
+  # once it accepts connections.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/xvfb-display" \
+    </dev/null >"$work/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local _
+  for _ in $(seq 200); do
+    if [ -s "$work/xvfb-display" ]; then
+      DISPLAY=":$(head -n 1 "$work/xvfb-display")"
+      export DISPLAY
+      return 0
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "Xvfb did not start; see $work/xvfb.log" >&2
+  return 1
+}
+
+xvfb_stop() {
+  [ -n "$XVFB_PID" ] || return 0
+  kill "$XVFB_PID" 2>/dev/null || true
+  wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=
+}

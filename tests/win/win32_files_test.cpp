@@ -1,0 +1,184 @@
+// Files on the real file system: bytes read and written exactly, copying,
+// moving and deleting, and Windows errors as their run-time numbers.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/platform_error.h"
+#include "platform/win32/win32_errors.h"
+#include "platform/win32/win32_platform.h"
+
+namespace porthaven {
+namespace {
+
+// A fresh folder under the temporary folder, removed with its files.
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char temp[MAX_PATH];
+    ASSERT_GT(GetTempPathA(MAX_PATH, temp), 0u);
+    folder_ = std::string(temp) + "porthaven_files_" + std::to_string(GetCurrentProcessId());
+    ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr) ||
+                GetLastError() == ERROR_ALREADY_EXISTS);
+  }
+  void TearDown() override {
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "empty.txt"}) {
+      DeleteFileA(Path(name).c_str());
+    }
+    RemoveDirectoryA(folder_.c_str());
+  }
+
+  std::string Path(const std::string& name) const { return folder_ + "\\" + name; }
+
+  void WriteBytes(const std::string& path, const std::string& bytes) {
+    auto sink = platform_.OpenFileForWriting(path);
+    sink->Write(bytes.data(), bytes.size());
+    sink->Finish();
+  }
+
+  std::string ReadBytes(const std::string& path) {
+    auto source = platform_.OpenFileForReading(path);
+    std::string bytes;
+    char buffer[7];  // small, so that reading takes several calls
+    while (const std::size_t read = source->Read(buffer, sizeof(buffer))) bytes.append(buffer, read);
+    return bytes;
+  }
+
+  bool Exists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  }
+
+  Win32Platform platform_;
+  std::string folder_;
+};
+
+// The number raised by `operation`, 0 when it raised nothing.
+template <class Operation>
+int ErrorOf(Operation operation, std::string* source = nullptr) {
+  try {
+    operation();
+  } catch (const PlatformError& error) {
+    if (source) *source = error.source();
+    return error.number();
+  }
+  return 0;
+}
+
+TEST_F(FilesTest, BytesAreWrittenAndReadExactly) {
+  std::string bytes = "line one\r\nline two\nthree\r\r\n\x1A" " end \xA3";
+  bytes += '\0';
+  bytes += "after zero\n\r";
+  WriteBytes(Path("a.txt"), bytes);
+  EXPECT_EQ(ReadBytes(Path("a.txt")), bytes);
+
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  ASSERT_TRUE(GetFileAttributesExA(Path("a.txt").c_str(), GetFileExInfoStandard, &data));
+  EXPECT_EQ(data.nFileSizeLow, bytes.size());
+}
+
+TEST_F(FilesTest, WritingEmptiesAnExistingFile) {
+  WriteBytes(Path("a.txt"), "a longer first content");
+  WriteBytes(Path("a.txt"), "short");
+  EXPECT_EQ(ReadBytes(Path("a.txt")), "short");
+  WriteBytes(Path("empty.txt"), "");
+  EXPECT_EQ(ReadBytes(Path("empty.txt")), "");
+}
+
+TEST_F(FilesTest, TextLinesEndInCrLf) {
+  {
+    TextOutput out = platform_.OpenForOutput(Path("a.txt"));
+    out.WriteLine("porthaven");
+    out.WriteLine("Saturday, 18/12/2026, 15:00");
+    out.Close();
+  }
+  EXPECT_EQ(ReadBytes(Path("a.txt")), "porthaven\r\nSaturday, 18/12/2026, 15:00\r\n");
+  TextInput in = platform_.OpenForInput(Path("a.txt"));
+  EXPECT_EQ(in.ReadLine(), "porthaven");
+  EXPECT_EQ(in.ReadField(), "Saturday");
+  EXPECT_EQ(in.ReadField(), "18/12/2026");
+}
+
+TEST_F(FilesTest, CopyCreatesOrReplacesTheDestination) {
+  WriteBytes(Path("a.txt"), "first\r\n");
+  platform_.CopyFile(Path("a.txt"), Path("b.txt"));
+  EXPECT_EQ(ReadBytes(Path("b.txt")), "first\r\n");
+  WriteBytes(Path("a.txt"), "second\r\n");
+  platform_.CopyFile(Path("a.txt"), Path("b.txt"));
+  EXPECT_EQ(ReadBytes(Path("b.txt")), "second\r\n");
+  EXPECT_EQ(ReadBytes(Path("a.txt")), "second\r\n");
+}
+
+TEST_F(FilesTest, MoveReplacesTheDestination) {
+  WriteBytes(Path("a.txt"), "new");
+  WriteBytes(Path("b.txt"), "old");
+  platform_.MoveFileReplacing(Path("a.txt"), Path("b.txt"));
+  EXPECT_FALSE(Exists(Path("a.txt")));
+  EXPECT_EQ(ReadBytes(Path("b.txt")), "new");
+  platform_.MoveFileReplacing(Path("b.txt"), Path("c.txt"));
+  EXPECT_EQ(ReadBytes(Path("c.txt")), "new");
+}
+
+TEST_F(FilesTest, DeleteRemovesTheFile) {
+  WriteBytes(Path("a.txt"), "x");
+  platform_.DeleteFile(Path("a.txt"));
+  EXPECT_FALSE(Exists(Path("a.txt")));
+  std::string source;
+  EXPECT_EQ(ErrorOf([&] { platform_.DeleteFile(Path("a.txt")); }, &source), kFileNotFound);
+  EXPECT_EQ(source, "DeleteFile");
+}
+
+TEST_F(FilesTest, FailuresRaiseTheirNumbers) {
+  const std::string missingFile = Path("missing.txt");
+  const std::string missingFolder = Path("no such folder\\file.txt");
+  const std::string badName = Path("bad\"name.txt");
+  std::string source;
+
+  EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForReading(missingFile); }, &source), kFileNotFound);
+  EXPECT_EQ(source, "Open");
+  EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForReading(missingFolder); }), kPathNotFound);
+  EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForWriting(missingFolder); }), kPathNotFound);
+  EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForReading(badName); }), kBadFileNameOrNumber);
+  EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForWriting(badName); }), kBadFileNameOrNumber);
+
+  EXPECT_EQ(ErrorOf([&] { platform_.CopyFile(missingFile, Path("b.txt")); }, &source),
+            kFileNotFound);
+  EXPECT_EQ(source, "CopyFile");
+  WriteBytes(Path("a.txt"), "x");
+  EXPECT_EQ(ErrorOf([&] { platform_.CopyFile(Path("a.txt"), missingFolder); }), kPathNotFound);
+  EXPECT_EQ(ErrorOf([&] { platform_.MoveFileReplacing(missingFile, Path("b.txt")); }, &source),
+            kFileNotFound);
+  EXPECT_EQ(source, "MoveFile");
+}
+
+TEST_F(FilesTest, AFolderIsNoFileToOpen) {
+  // (A read-only file is no test under Wine run as root: Wine maps the
+  // attribute to Unix permissions, which root passes.)
+  EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForWriting(folder_); }), kPathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForReading(folder_); }), kPathFileAccessError);
+}
+
+struct Mapping {
+  DWORD code;
+  int number;
+};
+
+class ErrorMappingTest : public ::testing::TestWithParam<Mapping> {};
+
+TEST_P(ErrorMappingTest, GivesTheRunTimeNumber) {
+  EXPECT_EQ(ErrorNumberOfWin32Error(GetParam().code), GetParam().number) << GetParam().code;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ErrorMappingTest,
+    ::testing::Values(Mapping{ERROR_FILE_NOT_FOUND, 53}, Mapping{ERROR_PATH_NOT_FOUND, 76},
+                      Mapping{ERROR_BAD_NETPATH, 76}, Mapping{ERROR_INVALID_NAME, 52},
+                      Mapping{ERROR_BAD_PATHNAME, 52}, Mapping{ERROR_DIRECTORY, 52},
+                      Mapping{ERROR_ACCESS_DENIED, 75}, Mapping{ERROR_SHARING_VIOLATION, 70},
+                      Mapping{ERROR_LOCK_VIOLATION, 70}, Mapping{ERROR_DISK_FULL, 61},
+                      Mapping{ERROR_HANDLE_DISK_FULL, 61}, Mapping{ERROR_NOT_READY, 71},
+                      Mapping{ERROR_GEN_FAILURE, 57}, Mapping{ERROR_CRC, 57}));
+
+}  // namespace
+}  // namespace porthaven

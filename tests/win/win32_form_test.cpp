@@ -1,0 +1,399 @@
+// The GDI form run time: a window made from its table, its controls, timers
+// and events, and the event loop that ends when no window is loaded.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/platform_error.h"
+#include "platform/win32/win32_platform.h"
+
+namespace porthaven {
+namespace {
+
+ControlSpec Row(ControlKind kind, std::string name, Twips left, Twips top, Twips width,
+                Twips height, std::string caption = "") {
+  ControlSpec row;
+  row.kind = kind;
+  row.name = std::move(name);
+  row.left = left;
+  row.top = top;
+  row.width = width;
+  row.height = height;
+  row.caption = std::move(caption);
+  return row;
+}
+
+ControlSpec TimerRow(std::string name, int interval, bool enabled) {
+  ControlSpec row;
+  row.kind = ControlKind::Timer;
+  row.name = std::move(name);
+  row.interval = interval;
+  row.enabled = enabled;
+  return row;
+}
+
+FormSpec TestForm() {
+  FormSpec design;
+  design.name = "testWindow";
+  design.caption = "Porthaven form test";
+  design.width = 6000;
+  design.height = 4500;
+  design.backColour = Colour::SystemMenu();
+  return design;
+}
+
+// Records the events it gets; unloads the form at the tick given.
+class Recorder : public FormEvents {
+ public:
+  void Load(Form& form) override {
+    form_ = &form;
+    log.push_back("Load");
+  }
+  void Click(std::string_view control) override { log.push_back("Click " + std::string(control)); }
+  void KeyDown(int keyCode) override { log.push_back("KeyDown " + std::to_string(keyCode)); }
+  void KeyPress(char character) override { log.push_back(std::string("KeyPress ") + character); }
+  void MouseMove(std::string_view control, Twips x, Twips y) override {
+    moves.push_back(std::string(control) + " " + std::to_string(static_cast<int>(x)) + "," +
+                    std::to_string(static_cast<int>(y)));
+  }
+  void TimerTick(std::string_view timer) override {
+    log.push_back("Tick " + std::string(timer));
+    ++ticks;
+    if (onTick) onTick(*form_, std::string(timer));
+  }
+
+  std::vector<std::string> log;
+  std::vector<std::string> moves;
+  int ticks = 0;
+  std::function<void(Form&, const std::string&)> onTick;
+
+ private:
+  Form* form_ = nullptr;
+};
+
+HWND ChildWithText(HWND parent, const char* className, const std::string& text) {
+  struct Search {
+    const char* className;
+    std::string text;
+    HWND found;
+  } search{className, text, nullptr};
+  EnumChildWindows(
+      parent,
+      [](HWND child, LPARAM data) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        char name[64] = {}, caption[256] = {};
+        GetClassNameA(child, name, sizeof(name));
+        GetWindowTextA(child, caption, sizeof(caption));
+        if (_stricmp(name, s->className) == 0 && s->text == caption) {
+          s->found = child;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND HandleOf(Form& form) { return reinterpret_cast<HWND>(form.Handle()); }
+
+TEST(Form, LoadRunsTheLoadHandlerBeforeReturning) {
+  Win32Platform platform;
+  Recorder events;
+  Form& form = platform.LoadForm(TestForm(), events);
+  EXPECT_EQ(events.log, std::vector<std::string>{"Load"});
+  EXPECT_EQ(form.Caption(), "Porthaven form test");
+  ASSERT_NE(form.Handle(), 0u);
+  EXPECT_FALSE(IsWindowVisible(HandleOf(form)));
+  EXPECT_EQ(platform.FindWindowA("Porthaven form test"), form.Handle());
+  EXPECT_FLOAT_EQ(form.Width(), 6000);
+  EXPECT_FLOAT_EQ(form.Height(), 4500);
+  form.SetCaption("Porthaven Screensaver Setup");
+  EXPECT_EQ(form.Caption(), "Porthaven Screensaver Setup");
+  form.Move(0, 0);
+  EXPECT_FLOAT_EQ(form.Left(), 0);
+  EXPECT_FLOAT_EQ(form.Top(), 0);
+  form.Unload();
+  EXPECT_EQ(form.Handle(), 0u);
+  platform.RunEventLoop();  // returns at once: no form is loaded
+}
+
+TEST(Form, TimerTicksUntilUnloadEndsTheEventLoop) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  design.controls.push_back(TimerRow("Timer1", 40, true));
+  design.controls.push_back(TimerRow("Timer2", 40, false));
+  Recorder events;
+  events.onTick = [&](Form& form, const std::string& timer) {
+    if (timer == "Timer1" && events.ticks == 3) {
+      form.Unload();
+      // The form stays usable until this handler returns.
+      EXPECT_EQ(form.Handle(), 0u);
+      EXPECT_EQ(form.Caption(), "Porthaven form test");
+      form.Timer("Timer1").SetEnabled(false);
+    }
+  };
+  Form& form = platform.LoadForm(design, events);
+  EXPECT_TRUE(form.Timer("Timer1").Enabled());
+  EXPECT_FALSE(form.Timer("Timer2").Enabled());
+  EXPECT_EQ(form.Timer("Timer1").Interval(), 40);
+  form.Show();
+  const auto start = std::chrono::steady_clock::now();
+  platform.RunEventLoop();
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(events.ticks, 3);
+  EXPECT_EQ(events.log, (std::vector<std::string>{"Load", "Tick Timer1", "Tick Timer1",
+                                                   "Tick Timer1"}));
+  EXPECT_GE(elapsed, std::chrono::milliseconds(100));
+}
+
+TEST(Form, StoppedTimerStartsAFreshIntervalWhenEnabled) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  design.controls.push_back(TimerRow("Fast", 30, true));
+  design.controls.push_back(TimerRow("Slow", 60000, false));
+  Recorder events;
+  events.onTick = [&](Form& form, const std::string& timer) {
+    if (timer == "Fast" && events.ticks == 1) {
+      form.Timer("Fast").SetEnabled(false);
+      form.Timer("Slow").SetInterval(50);
+      form.Timer("Slow").SetEnabled(true);
+    } else if (timer == "Slow") {
+      form.Unload();
+    }
+  };
+  platform.LoadForm(design, events);
+  platform.RunEventLoop();
+  EXPECT_EQ(events.log, (std::vector<std::string>{"Load", "Tick Fast", "Tick Slow"}));
+}
+
+TEST(Form, IntervalBelowOneRaisesError5) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  design.controls.push_back(TimerRow("Timer1", 1000, false));
+  Recorder events;
+  Form& form = platform.LoadForm(design, events);
+  for (int interval : {0, -5}) {
+    try {
+      form.Timer("Timer1").SetInterval(interval);
+      ADD_FAILURE() << "interval " << interval << " accepted";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.number(), kInvalidProcedureCall);
+    }
+  }
+  EXPECT_EQ(form.Timer("Timer1").Interval(), 1000);
+  form.Timer("Timer1").SetInterval(1);
+  EXPECT_EQ(form.Timer("Timer1").Interval(), 1);
+  form.Unload();
+}
+
+TEST(Form, AutoSizedLabelMeasuresItsText) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  ControlSpec one = Row(ControlKind::Label, "One", 120, 240, 100, 100, "Porthaven");
+  one.autoSize = true;
+  one.font = {"Verdana", 12, true, false};
+  ControlSpec two = one;
+  two.name = "Two";
+  two.caption = "Porthaven\r\nv Ashmoore Athletic";
+  two.alignment = Alignment::Centre;
+  ControlSpec fixed = Row(ControlKind::Label, "Fixed", 1080, 600, 5415, 735,
+                          "This is measured in seconds.");
+  design.controls = {one, two, fixed};
+  Recorder events;
+  Form& form = platform.LoadForm(design, events);
+  Control& first = form.Item("One");
+  Control& second = form.Item("Two");
+
+  EXPECT_GT(first.Width(), 100);
+  EXPECT_GT(first.Height(), 100);
+  EXPECT_FLOAT_EQ(first.Left(), 120);
+  EXPECT_FLOAT_EQ(first.Top(), 240);
+  EXPECT_GT(second.Width(), first.Width());              // the longer line
+  EXPECT_NEAR(second.Height(), 2 * first.Height(), 30);  // two lines
+  EXPECT_FLOAT_EQ(form.Item("Fixed").Width(), 5415);     // not auto-sized: as given
+  EXPECT_FLOAT_EQ(form.Item("Fixed").Height(), 735);
+
+  const Twips oneLine = first.Width();
+  first.SetText("Porthaven Porthaven");
+  EXPECT_GT(first.Width(), 1.8f * oneLine);
+  EXPECT_EQ(first.Text(), "Porthaven Porthaven");
+  const Twips height = first.Height();
+  first.SetFont({"Verdana", 24, true, false});
+  EXPECT_GT(first.Height(), 1.5f * height);
+  first.Move(510, 705);
+  EXPECT_FLOAT_EQ(first.Left(), 510);
+  EXPECT_FLOAT_EQ(first.Top(), 705);
+  first.Move(500, 700);  // places fall on whole pixels (15 twips at 96 dpi)
+  EXPECT_FLOAT_EQ(first.Left(), 495);
+  EXPECT_FLOAT_EQ(first.Top(), 705);
+  form.Unload();
+}
+
+struct FontCase {
+  float requested;
+  float inEffect;  // at 96 dots per inch: whole pixels
+};
+
+class FontSizeTest : public ::testing::TestWithParam<FontCase> {};
+
+TEST_P(FontSizeTest, ReadsBackTheSizeInEffect) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  ControlSpec label = Row(ControlKind::Label, "Label1", 0, 0, 2000, 500, "x");
+  label.font = {"Verdana", GetParam().requested, true, true};
+  design.controls = {label};
+  Recorder events;
+  Form& form = platform.LoadForm(design, events);
+  const FontSpec font = form.Item("Label1").Font();
+  EXPECT_FLOAT_EQ(font.size, GetParam().inEffect);
+  EXPECT_EQ(font.name, "Verdana");
+  EXPECT_TRUE(font.bold);
+  EXPECT_TRUE(font.underline);
+  form.Unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FontSizeTest,
+                         ::testing::Values(FontCase{8.25f, 8.25f}, FontCase{9.75f, 9.75f},
+                                           FontCase{11.25f, 11.25f}, FontCase{15.75f, 15.75f},
+                                           FontCase{26.25f, 26.25f}, FontCase{12, 12},
+                                           FontCase{10, 9.75f}));
+
+TEST(Form, ControlsTakeTheirPlacesInsideTheirContainers) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  ControlSpec panel = Row(ControlKind::Panel, "Picture1", 600, 300, 4215, 3135);
+  panel.backColour = Colour::Of(192, 192, 192);
+  ControlSpec inPanel = Row(ControlKind::Label, "Label5", 360, 0, 3615, 615, "presents...");
+  inPanel.parent = "Picture1";
+  inPanel.backColour = Colour::Transparent();
+  ControlSpec frame = Row(ControlKind::Frame, "Frame2", 120, 3500, 5000, 800, "Settings");
+  ControlSpec text = Row(ControlKind::TextBox, "Text1", 120, 240, 855, 375, "30");
+  text.parent = "Frame2";
+  ControlSpec logo = Row(ControlKind::Picture, "PicLogo", 0, 0, 2310, 2820);
+  logo.image = "TESTIMAGE";
+  logo.autoSize = true;
+  logo.visible = false;
+  ControlSpec missing = Row(ControlKind::Picture, "PicPlayer1", 0, 0, 1860, 2940);
+  missing.image = "NOSUCHIMAGE";
+  missing.autoSize = true;
+  design.controls = {inPanel, panel, text, frame, logo, missing};  // children may come first
+  Recorder events;
+  Form& form = platform.LoadForm(design, events);
+
+  EXPECT_FLOAT_EQ(form.Item("Label5").Left(), 360);
+  EXPECT_FLOAT_EQ(form.Item("Picture1").Width(), 4215);
+  HWND label = ChildWithText(HandleOf(form), "PorthavenLabel", "presents...");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(GetParent(label), ChildWithText(HandleOf(form), "PorthavenPanel", ""));
+  EXPECT_EQ(form.Item("Text1").Text(), "30");
+  form.Item("Text1").SetText("7");
+  EXPECT_EQ(form.Item("Text1").Text(), "7");
+  HWND edit = ChildWithText(HandleOf(form), "Edit", "7");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(GetParent(edit), ChildWithText(HandleOf(form), "Button", "Settings"));
+  // The picture takes the size of its 3 x 2 pixel image; without one it
+  // stays an empty box of the size given.
+  EXPECT_FLOAT_EQ(form.Item("PicLogo").Width(), 3 * kTwipsPerInch / 96);
+  EXPECT_FLOAT_EQ(form.Item("PicLogo").Height(), 2 * kTwipsPerInch / 96);
+  EXPECT_FALSE(form.Item("PicLogo").Visible());
+  EXPECT_FLOAT_EQ(form.Item("PicPlayer1").Width(), 1860);
+  form.Item("PicLogo").SetVisible(true);
+  EXPECT_TRUE(form.Item("PicLogo").Visible());
+  try {
+    form.Item("NoSuchControl");
+    ADD_FAILURE() << "no error";
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(error.number(), kSubscriptOutOfRange);
+  }
+  form.Unload();
+}
+
+TEST(Form, ClicksKeysAndMovesBecomeEvents) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  design.keyPreview = true;
+  ControlSpec label = Row(ControlKind::Label, "Label15", 120, 120, 3135, 375, "Visit us");
+  label.pointer = PointerShape::Arrow;
+  label.tooltip = "Click here";
+  ControlSpec ok = Row(ControlKind::Button, "Command1", 1800, 2000, 1215, 375, "&OK");
+  ControlSpec cancel = Row(ControlKind::Button, "Command3", 3240, 2000, 1335, 375, "&Cancel");
+  cancel.cancelButton = true;
+  ControlSpec text = Row(ControlKind::TextBox, "Text1", 120, 1000, 855, 375, "7");
+  ControlSpec frame = Row(ControlKind::Frame, "Frame1", 120, 2600, 3000, 1000, "Cool Web Features!");
+  design.controls = {label, ok, cancel, text, frame};
+  Recorder events;
+  Form& form = platform.LoadForm(design, events);
+  form.Show();
+  HWND window = HandleOf(form);
+  HWND labelWindow = ChildWithText(window, "PorthavenLabel", "Visit us");
+  HWND okWindow = ChildWithText(window, "Button", "&OK");
+  HWND editWindow = ChildWithText(window, "Edit", "7");
+  HWND frameWindow = ChildWithText(window, "Button", "Cool Web Features!");
+  ASSERT_TRUE(labelWindow && okWindow && editWindow && frameWindow);
+
+  PostMessageA(labelWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  PostMessageA(labelWindow, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 10));
+  PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(300, 10));
+  PostMessageA(okWindow, BM_CLICK, 0, 0);
+  PostMessageA(frameWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 30));
+  PostMessageA(frameWindow, WM_LBUTTONUP, 0, MAKELPARAM(30, 30));
+  PostMessageA(editWindow, WM_KEYDOWN, VK_ESCAPE, 0);  // previewed, then Cancel
+  PostMessageA(editWindow, WM_CHAR, 'x', 0);
+  PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(10, 20));
+  PostMessageA(window, WM_CLOSE, 0, 0);  // the close box: unloads by default
+  platform.RunEventLoop();
+
+  EXPECT_EQ(events.log,
+            (std::vector<std::string>{"Load", "Click Label15", "Click ", "Click Command1",
+                                      "Click Frame1", "KeyDown 27", "Click Command3", "KeyPress x"}));
+  EXPECT_NE(std::find(events.moves.begin(), events.moves.end(), " 150,300"), events.moves.end());
+}
+
+TEST(Form, WithoutKeyPreviewTheFormGetsOnlyItsOwnKeys) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  design.controls = {Row(ControlKind::TextBox, "Text1", 120, 1000, 855, 375, "7")};
+  Recorder events;
+  Form& form = platform.LoadForm(design, events);
+  HWND window = HandleOf(form);
+  PostMessageA(ChildWithText(window, "Edit", "7"), WM_KEYDOWN, 'A', 0);
+  PostMessageA(window, WM_KEYDOWN, 'B', 0);
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  platform.RunEventLoop();
+  EXPECT_EQ(events.log, (std::vector<std::string>{"Load", "KeyDown 66"}));
+}
+
+TEST(Form, AnErrorEscapingAHandlerShowsTheReportAndEndsTheProgram) {
+  Win32Platform platform;
+  const std::string probe = platform.ProgramDirectory() + "\\win32_error_probe.exe";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process{};
+  std::string commandLine = "\"" + probe + "\"";
+  ASSERT_TRUE(CreateProcessA(probe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                             nullptr, nullptr, &startup, &process));
+  HWND box = nullptr;
+  for (int tries = 0; tries < 500 && !box; ++tries) {
+    box = ::FindWindowA("#32770", "win32_error_probe");
+    if (!box) Sleep(20);
+  }
+  ASSERT_NE(box, nullptr) << "no error report";
+  char text[256] = {};
+  GetDlgItemTextA(box, 0xFFFF, text, sizeof(text));
+  EXPECT_STREQ(text, "Run-time error '53':\r\n\r\nFile not found");
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_EQ(WaitForSingleObject(process.hProcess, 20000), WAIT_OBJECT_0);
+  DWORD exitCode = 99;
+  GetExitCodeProcess(process.hProcess, &exitCode);
+  EXPECT_EQ(exitCode, 0u);
+  // One report only: the timer stopped when the report came up.
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+}
+
+}  // namespace
+}  // namespace porthaven

@@ -1,0 +1,141 @@
+// The program's own services: its command line, folder and title, message
+// boxes, the Windows pass-throughs and starting other programs.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/platform_error.h"
+#include "platform/win32/win32_platform.h"
+
+namespace porthaven {
+namespace {
+
+struct CommandLineCase {
+  const char* line;
+  const char* arguments;
+};
+
+class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineTest, DropsTheProgramNameAndLeadingBlanks) {
+  EXPECT_EQ(ArgumentsOfCommandLine(GetParam().line), GetParam().arguments) << GetParam().line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineTest,
+    ::testing::Values(
+        CommandLineCase{"\"C:\\Program Files\\Porthaven\\porthaven.scr\" /S", "/S"},
+        CommandLineCase{"\"C:\\saver.scr\"   /c:1234 ", "/c:1234 "},
+        CommandLineCase{"C:\\WINDOWS\\porthaven.scr /p 4567", "/p 4567"},
+        CommandLineCase{"porthaven.scr\t\t/a", "/a"},
+        CommandLineCase{"upgrader.exe C:\\Downloads\\New Teams.sdf", "C:\\Downloads\\New Teams.sdf"},
+        CommandLineCase{"\"upgrader.exe\"\"quoted\"", "\"quoted\""},
+        CommandLineCase{"  \"C:\\saver.scr\" MiXeD CaSe", "MiXeD CaSe"},
+        CommandLineCase{"\"C:\\saver.scr\"", ""},
+        CommandLineCase{"\"C:\\saver.scr\"    ", ""},
+        CommandLineCase{"saver.scr", ""},
+        CommandLineCase{"\"C:\\unterminated /s", ""},
+        CommandLineCase{"", ""}));
+
+// The arguments this program was started with, joined as Windows joins them.
+std::string OwnArguments() {
+  std::string joined;
+  for (int i = 1; i < __argc; ++i) {
+    if (i > 1) joined += ' ';
+    joined += __argv[i];
+  }
+  return joined;
+}
+
+TEST(Program, CommandLineIsTheArgumentText) {
+  Win32Platform platform;
+  EXPECT_EQ(platform.CommandLine(), OwnArguments());
+  EXPECT_EQ(platform.CommandLine().find(".exe"), std::string::npos);
+}
+
+TEST(Program, DirectoryAndTitleComeFromTheProgramFile) {
+  Win32Platform platform;
+  const std::string folder = platform.ProgramDirectory();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_NE(folder.back(), '\\');
+  EXPECT_EQ(platform.ProgramTitle(), "win32_program_test");
+  const DWORD attributes = GetFileAttributesA((folder + "\\win32_program_test.exe").c_str());
+  ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+}
+
+TEST(Program, WindowsDirectoryIsPassedThrough) {
+  Win32Platform platform;
+  char buffer[256] = {};
+  const unsigned length = platform.GetWindowsDirectoryA(buffer, sizeof(buffer));
+  ASSERT_GT(length, 0u);
+  EXPECT_EQ(std::string(buffer).size(), length);
+  EXPECT_EQ(_stricmp(buffer, "C:\\windows"), 0) << buffer;
+}
+
+TEST(Program, FindWindowFindsATopLevelWindowByItsCaption) {
+  Win32Platform platform;
+  EXPECT_EQ(platform.FindWindowA("No window has this caption 7f3e"), 0u);
+  HWND window = CreateWindowExA(0, "STATIC", "Screensaver Main Form", WS_POPUP, 0, 0, 10, 10,
+                                nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(platform.FindWindowA("Screensaver Main Form"), reinterpret_cast<WindowHandle>(window));
+  DestroyWindow(window);
+}
+
+TEST(Program, StartProgramGivesATaskNumberWithoutWaiting) {
+  Win32Platform platform;
+  char windows[MAX_PATH];
+  ASSERT_GT(::GetWindowsDirectoryA(windows, MAX_PATH), 0u);
+  const long task =
+      platform.StartProgram(std::string(windows) + "\\system32\\cmd.exe /c exit 0", kShowNormal);
+  EXPECT_GT(task, 0);
+}
+
+TEST(Program, StartProgramRaises53WhenItCannotStart) {
+  Win32Platform platform;
+  try {
+    platform.StartProgram("C:\\no such folder\\setup_ashmoore_internet_access.exe", kShowNormal);
+    ADD_FAILURE() << "no error";
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(error.number(), kFileNotFound);
+  }
+}
+
+// Presses a button of the message box titled `title` once it is up.
+std::thread PressWhenShown(const char* title, int button, std::atomic<bool>& found) {
+  return std::thread([title, button, &found] {
+    for (int tries = 0; tries < 500; ++tries) {
+      if (HWND box = ::FindWindowA("#32770", title)) {
+        found = true;
+        PostMessageA(box, WM_COMMAND, button, 0);
+        return;
+      }
+      Sleep(20);
+    }
+  });
+}
+
+TEST(Program, MessageBoxWorksWithoutAnyWindowAndGivesTheButton) {
+  Win32Platform platform;
+  std::atomic<bool> found{false};
+  std::thread presser = PressWhenShown("Install Ashmoore Internet?", IDYES, found);
+  const int answer = platform.MessageBox("Do you want to set up Ashmoore Internet?",
+                                         "Install Ashmoore Internet?",
+                                         kMessageBoxQuestionYesNoToFront);
+  presser.join();
+  EXPECT_TRUE(found);
+  EXPECT_EQ(answer, kAnswerYes);
+
+  std::thread okPresser = PressWhenShown("Porthaven Screensaver", IDOK, found);
+  EXPECT_EQ(platform.MessageBox("The delay you entered was invalid.", "Porthaven Screensaver",
+                                kMessageBoxWarning),
+            kAnswerOk);
+  okPresser.join();
+}
+
+}  // namespace
+}  // namespace porthaven

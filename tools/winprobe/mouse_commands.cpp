@@ -1,0 +1,104 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "failures.h"
+#include "selectors.h"
+#include "window_lines.h"
+
+namespace winprobe {
+
+namespace {
+
+constexpr UINT kHitTestReplyMilliseconds = 2000;
+
+// The window a real pointer at `screen` reaches inside `top`: the deepest
+// visible child under it, or the nearest ancestor of that child which does
+// not let the pointer through (labels and frames answer HTTRANSPARENT).
+HWND ReceiverAt(HWND top, POINT screen) {
+  HWND deepest = top;
+  for (;;) {
+    POINT client = screen;
+    ScreenToClient(deepest, &client);
+    HWND child = ChildWindowFromPointEx(deepest, client, CWP_SKIPINVISIBLE);
+    if (child == nullptr || child == deepest) break;
+    deepest = child;
+  }
+  for (HWND window = deepest; window != top; window = GetParent(window)) {
+    DWORD_PTR hit = 0;
+    const bool answered = SendMessageTimeoutA(window, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y),
+                                              SMTO_ABORTIFHUNG, kHitTestReplyMilliseconds, &hit) != 0;
+    if (!answered || static_cast<LRESULT>(hit) != HTTRANSPARENT) return window;
+  }
+  return top;
+}
+
+// X Y in the client coordinates of `reference`, or its centre when the
+// words give none; the result is in screen coordinates.
+POINT ScreenPoint(HWND reference, const std::vector<std::string>& words) {
+  POINT point{};
+  if (words.size() == 2) {
+    point = {static_cast<LONG>(ParseInteger(words[0], "X")), static_cast<LONG>(ParseInteger(words[1], "Y"))};
+  } else if (words.empty()) {
+    RECT client{};
+    GetClientRect(reference, &client);
+    point = {client.right / 2, client.bottom / 2};
+  } else {
+    throw UsageError{"give the point as X Y, or nothing for the centre"};
+  }
+  ClientToScreen(reference, &point);
+  return point;
+}
+
+void PlacePointer(POINT screen) {
+  if (!SetCursorPos(screen.x, screen.y)) ThrowLastError("SetCursorPos");
+}
+
+void PostMouse(HWND receiver, UINT message, WPARAM buttons, POINT screen) {
+  POINT client = screen;
+  ScreenToClient(receiver, &client);
+  if (!PostMessageA(receiver, message, buttons, MAKELPARAM(client.x, client.y))) ThrowLastError("PostMessageA");
+}
+
+// The receiver as it was before the input reached it: a click may close it.
+std::string ReceiverLine(HWND receiver, HWND top) {
+  const WindowInfo info = DescribeWindow(receiver);
+  return receiver == top ? WindowLine(info) : ControlLine(info, top);
+}
+
+}  // namespace
+
+int Click(Arguments& arguments) {
+  const bool right = arguments.TakeFlag("right");
+  const Target target = TakeTarget(arguments);
+  const POINT screen = ScreenPoint(target.Receiver(), arguments.TakePositionals());
+  const HWND top = target.window.handle;
+  const HWND receiver = ReceiverAt(top, screen);
+  const std::string receiverLine = ReceiverLine(receiver, top);
+  PlacePointer(screen);
+  PostMouse(receiver, WM_MOUSEMOVE, 0, screen);
+  PostMouse(receiver, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, right ? MK_RBUTTON : MK_LBUTTON, screen);
+  PostMouse(receiver, right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, screen);
+  std::printf("%s\n", receiverLine.c_str());
+  return kExitOk;
+}
+
+int MoveMouse(Arguments& arguments) {
+  const auto target = TakeOptionalTarget(arguments);
+  const auto words = arguments.TakePositionals();
+  if (words.size() != 2) throw UsageError{"give the point as X Y"};
+  // With no window named, X Y are screen coordinates and the move goes to
+  // whatever window is there.
+  const POINT screen = ScreenPoint(target ? target->Receiver() : GetDesktopWindow(), words);
+  const HWND top = target ? target->window.handle : GetAncestor(WindowFromPoint(screen), GA_ROOT);
+  PlacePointer(screen);
+  if (top == nullptr) return kExitOk;
+  const HWND receiver = ReceiverAt(top, screen);
+  const std::string receiverLine = ReceiverLine(receiver, top);
+  PostMouse(receiver, WM_MOUSEMOVE, 0, screen);
+  std::printf("%s\n", receiverLine.c_str());
+  return kExitOk;
+}
+
+}  // namespace winprobe
