@@ -63,23 +63,20 @@ double RoundHalfEven(double value) {
   return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
 }
 
-std::int32_t ToInt32Rounded(double value) {
+namespace {
+template <class Integer>
+Integer RoundedInto(double value) {
   const double rounded = RoundHalfEven(value);
-  if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
-        rounded <= std::numeric_limits<std::int32_t>::max())) {
+  if (!(rounded >= std::numeric_limits<Integer>::min() &&
+        rounded <= std::numeric_limits<Integer>::max())) {
     RaiseError(kOverflow, "number conversion");
   }
-  return static_cast<std::int32_t>(rounded);
+  return static_cast<Integer>(rounded);
 }
+}  // namespace
 
-std::int16_t ToInt16Rounded(double value) {
-  const double rounded = RoundHalfEven(value);
-  if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
-        rounded <= std::numeric_limits<std::int16_t>::max())) {
-    RaiseError(kOverflow, "number conversion");
-  }
-  return static_cast<std::int16_t>(rounded);
-}
+std::int32_t ToInt32Rounded(double value) { return RoundedInto<std::int32_t>(value); }
+std::int16_t ToInt16Rounded(double value) { return RoundedInto<std::int16_t>(value); }
 
 double LeadingNumber(std::string_view text) {
   // Blanks (spaces, tabs, line feeds) are passed over wherever they stand.

@@ -5,6 +5,7 @@
 
 #include "platform/platform_error.h"
 #include "win32_form.h"
+#include "window_owner.h"
 #include "win32_units.h"
 
 namespace porthaven {
@@ -318,14 +319,9 @@ void Win32Control::Paint() {
 
 LRESULT CALLBACK Win32Control::OwnClassProcedure(HWND window, UINT message, WPARAM wParam,
                                                  LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-    auto* control = static_cast<Win32Control*>(create->lpCreateParams);
-    control->window_ = window;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
-  }
-  auto* control = reinterpret_cast<Win32Control*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  auto* control = WindowOwner<Win32Control>(window, message, lParam);
   if (!control) return DefWindowProcA(window, message, wParam, lParam);
+  if (message == WM_NCCREATE) control->window_ = window;
   return control->HandleOwnClassMessage(message, wParam, lParam);
 }
 

@@ -2,6 +2,7 @@
 // timers, and the window procedure that turns messages into FormEvents.
 
 #include "win32_form.h"
+#include "window_owner.h"
 
 #include <string>
 
@@ -349,14 +350,9 @@ bool Win32Form::HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, L
 }
 
 LRESULT CALLBACK Win32Form::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-    auto* form = static_cast<Win32Form*>(create->lpCreateParams);
-    form->window_ = window;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-  }
-  auto* form = reinterpret_cast<Win32Form*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  auto* form = WindowOwner<Win32Form>(window, message, lParam);
   if (!form) return DefWindowProcA(window, message, wParam, lParam);
+  if (message == WM_NCCREATE) form->window_ = window;
   return form->HandleMessage(message, wParam, lParam);
 }
 
