@@ -22,6 +22,9 @@ wineprefix_start() {
   if [ ! -f "$WINEPREFIX/.porthaven-ready" ]; then
     # A first boot takes seconds; the limit only guards against a hang.
     wineprefix_detached timeout 300 wineboot -i || return 1
+    # No window manager runs on Xvfb: windows that Wine leaves to one wait
+    # 2 s for it each time they are hidden. So Wine places them itself.
+    wineprefix_detached wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f || return 1
     touch "$WINEPREFIX/.porthaven-ready"
   fi
 }
