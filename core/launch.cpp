@@ -1,5 +1,6 @@
 #include "launch.h"
 
+#include "core/database_loader.h"
 #include "core/launch_messages.h"
 #include "core/mouse_cursor.h"
 #include "core/saver_state.h"
@@ -23,6 +24,7 @@ std::string CommandHead(const std::string& commandLine) {
 
 void RunSaverMode(PlatformServices& platform, SaverState& state, SaverWindows& windows) {
   if (!SaverWindowAbsent(platform, kSaverWindowCaption)) return;
+  LoadTeamDatabase(platform, state.TeamDatabase);
   LoadSettings(platform, state.DelayText);
   HideMouseCursor(platform);
   windows.LoadScreenSaverWindow();

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/team_database.h"
+
 namespace porthaven {
 
 // The two command-line words that select saver mode and settings mode.
@@ -17,6 +19,7 @@ struct SaverState {
   porthaven::SaverSwitches SaverSwitches;
   std::string DelayText = "7";  // seconds between rotating messages, as text
   std::int16_t FixtureCursor = 1;  // 1-based slot of the next fixture message
+  porthaven::TeamDatabase TeamDatabase;
 };
 
 }  // namespace porthaven

@@ -164,6 +164,9 @@ std::optional<DateTimeValue> ParseRegionalDateTime(std::string_view text, Region
     return value;  // a time alone
   }
 
+  // No part of a date has more than four digits (nor would fit an int).
+  for (const auto& n : numbers)
+    if (n.size() > 4) return std::nullopt;
   int year = currentYear, month = 0, day = 0;
   if (monthFromName != 0) {
     // "18 December 2026", "December 18, 2026", "18 Dec".
@@ -178,8 +181,6 @@ std::optional<DateTimeValue> ParseRegionalDateTime(std::string_view text, Region
       day = std::stoi(numbers[0]);
     }
   } else if (numbers.size() == 3 || numbers.size() == 2) {
-    for (const auto& n : numbers)
-      if (n.size() > 4) return std::nullopt;
     if (numbers[0].size() >= 3) {
       if (numbers.size() != 3) return std::nullopt;
       year = FullYear(numbers[0]);

@@ -154,6 +154,26 @@ TEST(Main, SaverModeRunsItsStartSequence) {
                                                      "CentreMessageLabel", "ShowScreenSaverWindow"}));
   EXPECT_EQ(windows.intervals, std::vector<int>{10000});
   EXPECT_TRUE(sim.MessageBoxes().empty());
+  // With no team database the pools explain that it is missing.
+  EXPECT_EQ(state.TeamDatabase.fixturePool.Count(), 1);
+  EXPECT_EQ(state.TeamDatabase.triviaPool.Item(1),
+            "The Porthaven team information database could not be found.");
+}
+
+TEST(Main, SaverModeLoadsTheTeamDatabaseFromTheProgramDirectory) {
+  SimulatedPlatform sim;
+  sim.SetCommandLine("/s");
+  sim.SetClock(Date{2026, 12, 18}, TimeOfDay{12 * 3600});
+  sim.WriteFile("C:\\PORTHAVEN\\porthaven.sdf",
+                "porthaven\r\nx\r\ny\r\n12\r\nz\r\n1\r\nSpecial fixtures\r\nEnd special fixtures\r\n"
+                "Fixtures\r\n19/12/2026\r\nCoastal League\r\nPorthaven vs Kelverton\r\n15:00\r\nHome\r\n"
+                "End Fixtures\r\nTrivia\r\nEnd Trivia\r\nAds\r\nAd\r\nEnd Ads\r\n");
+  SaverState state;
+  RecordingWindows windows;
+  sim.Run([&] { Main(sim, state, windows); });
+  EXPECT_EQ(state.TeamDatabase.fixturePool.Count(), 1);
+  EXPECT_EQ(state.TeamDatabase.adPool.Count(), 2);
+  EXPECT_EQ(windows.calls.back(), "ShowScreenSaverWindow");
 }
 
 TEST(Main, SecondSaverEndsAfterReadingOnlyTheSwitchFile) {
@@ -171,6 +191,7 @@ TEST(Main, SecondSaverEndsAfterReadingOnlyTheSwitchFile) {
   EXPECT_EQ(state.DelayText, "unchanged");
   EXPECT_EQ(sim.CursorDisplayCount(), 0);
   EXPECT_TRUE(sim.MessageBoxes().empty());
+  EXPECT_EQ(state.TeamDatabase.fixturePool.Count(), 0);  // the database is not read either
 }
 
 TEST(Main, SettingsModeLoadsTheDelayAndShowsTheDialog) {

@@ -51,7 +51,8 @@ TEST(RegionalDates, ReadsTimesOfDay) {
 
 TEST(RegionalDates, RejectsWhatIsNeitherDateNorTime) {
   for (const char* text : {"", "TBC", "31/02/2026", "13/13/2026", "25:00", "15:60", "7",
-                           "18/12/2026 tomorrow", "Smarch 3 2026", "12/18/2026"}) {
+                           "18/12/2026 tomorrow", "Smarch 3 2026", "12/18/2026",
+                           "99999999999 December 2026", "18 December 99999999999"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(ParseRegionalDateTime(text, Regional::UK, 2026).has_value());
   }

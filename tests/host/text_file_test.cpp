@@ -90,6 +90,22 @@ TEST(LineInput, ReadsWholeLinesUnchanged) {
   }
 }
 
+TEST(LineInput, SkipsLinesAsItReadsThem) {
+  TextInput input = Open("one\r\ntwo\rthree\nfour\r\n\r\nsix", 2);
+  input.SkipLine();
+  EXPECT_EQ(input.ReadLine(), "two");
+  input.SkipLine();
+  EXPECT_EQ(input.ReadLine(), "four");
+  input.SkipLine();
+  EXPECT_EQ(input.ReadLine(), "six");
+  try {
+    input.SkipLine();
+    ADD_FAILURE() << "no error";
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(error.number(), kInputPastEndOfFile);
+  }
+}
+
 TEST(LineInput, KeepsEveryByteOfALongLine) {
   std::string line(100'000, 'x');
   line[5] = '\0';

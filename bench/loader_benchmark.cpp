@@ -1,0 +1,87 @@
+// The loader's cost follows the lines it reads, never the file's size: the
+// largest database the saver takes in full, alone and followed by 100 MB
+// that lies after "End Ads" and is never read. The two times should agree
+// within a few percent.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "core/database_loader.h"
+#include "platform/simulated/simulated_platform.h"
+
+namespace porthaven {
+namespace {
+
+constexpr const char* kLargest = "C:\\BENCH\\largest.sdf";
+constexpr const char* kWithTail = "C:\\BENCH\\with_tail.sdf";
+constexpr long long kTailBytes = 100LL * 1024 * 1024;
+
+// 10 special pairs, 100 fixtures all still to come, 99 trivia and 99 ad
+// lines: each pool full to its last slot.
+std::string LargestDatabase() {
+  std::string text = "porthaven\r\nPorthaven AFC team database\r\nBenchmark\r\n12\r\nFree line\r\n1\r\n"
+                     "Special fixtures\r\n";
+  for (int i = 1; i <= 10; ++i)
+    text += "Porthaven vs Opponent " + std::to_string(i) + "\r\nA special day at the Quayside, number " +
+            std::to_string(i) + "\r\n";
+  text += "End special fixtures\r\nFixtures\r\n";
+  for (int i = 0; i < 100; ++i) {
+    const int month = 1 + i / 28, day = 1 + i % 28;
+    text += (day < 10 ? "0" : "") + std::to_string(day) + "/" + (month < 10 ? "0" : "") +
+            std::to_string(month) + "/2027\r\nCoastal League Premier Division\r\nPorthaven vs Opponent " +
+            std::to_string(1 + i % 19) + "\r\n15:00\r\nHome - The Quayside\r\n";
+  }
+  text += "End Fixtures\r\nTrivia\r\n";
+  for (int i = 1; i <= 99; ++i)
+    text += "Trivia line " + std::to_string(i) + ": the Gulls have played at the Quayside since 1897.\r\n";
+  text += "End Trivia\r\nAds\r\n";
+  for (int i = 1; i <= 99; ++i)
+    text += "Ad line " + std::to_string(i) + ": Ashmoore TalkSaver, freephone 0808 157 0123\r\n";
+  text += "End Ads\r\n";
+  return text;
+}
+
+// The two files, written once into the simulated drive's temporary folder.
+SimulatedPlatform& Platform() {
+  static SimulatedPlatform* const platform = [] {
+    auto* sim = new SimulatedPlatform;
+    sim->SetClock(Date{2026, 12, 18}, TimeOfDay{12 * 3600});
+    const std::string database = LargestDatabase();
+    sim->WriteFile(kLargest, database);
+    sim->WriteFile(kWithTail, database);
+    std::ofstream tail(sim->HostPath(kWithTail), std::ios::binary | std::ios::app);
+    const std::string line = std::string(78, 'x') + "\r\n";
+    std::string block;
+    while (block.size() < 1024 * 1024) block += line;
+    for (long long written = 0; written < kTailBytes; written += static_cast<long long>(block.size()))
+      tail.write(block.data(), static_cast<std::streamsize>(block.size()));
+    return sim;
+  }();
+  return *platform;
+}
+
+void Load(benchmark::State& state, const char* path) {
+  SimulatedPlatform& sim = Platform();
+  for (auto _ : state) {
+    TeamDatabase database;
+    const LoadResult result = LoadTeamDatabaseFrom(sim, path, database);
+    if (result.outcome != LoadOutcome::Loaded || database.fixturePool.Count() != 100 ||
+        database.triviaPool.Count() != 100 || database.adPool.Count() != 100) {
+      state.SkipWithError("the largest database did not load in full");
+      return;
+    }
+    benchmark::DoNotOptimize(database);
+  }
+}
+
+void BM_LoadLargestDatabase(benchmark::State& state) { Load(state, kLargest); }
+void BM_LoadLargestDatabaseWith100MbTail(benchmark::State& state) { Load(state, kWithTail); }
+
+BENCHMARK(BM_LoadLargestDatabase)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadLargestDatabaseWith100MbTail)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace porthaven
+
+BENCHMARK_MAIN();

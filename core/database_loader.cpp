@@ -1,0 +1,320 @@
+#include "database_loader.h"
+
+#include <array>
+#include <new>
+#include <utility>
+
+#include "core/database_format.h"
+#include "core/database_messages.h"
+#include "core/fixture_message.h"
+#include "core/load_diagnosis.h"
+#include "core/load_report.h"
+#include "core/settings_files.h"
+#include "core/special_fixtures.h"
+#include "core/versus_line.h"
+#include "platform/conversions.h"
+#include "platform/platform_services.h"
+
+namespace porthaven {
+
+namespace {
+
+LoadOutcome OutcomeOf(int errorNumber) {
+  switch (errorNumber) {
+    case kFileNotFound: return LoadOutcome::NotFound;
+    case kBadFileNameOrNumber:
+    case kPathNotFound: return LoadOutcome::NoAccess;
+    case kInputPastEndOfFile: return LoadOutcome::Damaged;
+    default: return LoadOutcome::ErrorBox;
+  }
+}
+
+const char* RefusalText(LoadOutcome outcome) {
+  switch (outcome) {
+    case LoadOutcome::NotFound: return kDatabaseNotFoundText;
+    case LoadOutcome::NoAccess: return kDatabaseNoAccessText;
+    case LoadOutcome::Damaged: return kDatabaseDamagedText;
+    default: return kDatabaseTooNewText;
+  }
+}
+
+// A refused database leaves one explanation in each of the two pools that
+// the rotation always draws from, so the saver still has something to show.
+void ExplainRefusal(TeamDatabase& database, LoadOutcome outcome) {
+  for (MessagePool* pool : {&database.fixturePool, &database.triviaPool}) {
+    *pool = MessagePool{};
+    pool->Add(RefusalText(outcome));
+  }
+}
+
+// One pass over the file, from line 1 to "End Ads". It keeps the stage it
+// is in and the line it works on so that a stop can be explained to a
+// report; with no report it does nothing more than the saver needs.
+class DatabaseReading {
+ public:
+  DatabaseReading(PlatformServices& platform, TeamDatabase& database, LoadReport* report)
+      : platform_(platform), database_(database), report_(report) {}
+
+  // Loaded, or TooNew when line 6 names a newer format; raises on a failure.
+  LoadOutcome ReadAll(TextInput& file);
+  void NoteStop(const PlatformError& error);
+
+ private:
+  void Read(TextInput& file, LoadStage stage, std::string& into);
+  void Pass(TextInput& file, LoadStage stage);
+  void WorkOn(LoadStage stage, long long line, const std::string* text);
+  void ReadSpecialFixtures(TextInput& file);
+  void ReadFixtures(TextInput& file);
+  void AddFixture();
+  void ReadSection(TextInput& file, MessagePool& pool, std::string_view endLine, LoadStage stage,
+                   LineRole role);
+
+  // For a report only.
+  void Warn(long long line, std::optional<std::string> text);
+  void CheckSpecialPair(long long matchLine);
+  void CheckRecord(const std::string& fifthLine);
+  void WarnUnmatchedSpecials();
+
+  PlatformServices& platform_;
+  TeamDatabase& database_;
+  LoadReport* report_;
+
+  LoadStage stage_ = LoadStage::Opening;
+  long long linesRead_ = 0;
+  long long subjectLine_ = 0;            // the line the stage works on
+  const std::string* subject_ = nullptr;  // its text, where a stop quotes it
+  std::string line_;
+  std::string specialText_;
+  FixtureRecord record_;
+  long long recordLine_ = 0;  // the record's date line
+  bool somePast_ = false;
+  bool someCurrent_ = false;
+
+  std::array<long long, SpecialFixtureTable::kCapacity> specialLines_{};
+  std::array<bool, SpecialFixtureTable::kCapacity> specialMatched_{};
+};
+
+void DatabaseReading::WorkOn(LoadStage stage, long long line, const std::string* text) {
+  stage_ = stage;
+  subjectLine_ = line;
+  subject_ = text;
+}
+
+void DatabaseReading::Read(TextInput& file, LoadStage stage, std::string& into) {
+  WorkOn(stage, linesRead_ + 1, nullptr);
+  into = file.ReadLine();
+  ++linesRead_;
+}
+
+void DatabaseReading::Pass(TextInput& file, LoadStage stage) {
+  WorkOn(stage, linesRead_ + 1, nullptr);
+  file.SkipLine();
+  ++linesRead_;
+}
+
+LoadOutcome DatabaseReading::ReadAll(TextInput& file) {
+  // Lines 1 to 5 (name, two free lines, the version, a free line) serve
+  // other readers.
+  for (int line = 1; line <= 5; ++line) Pass(file, LoadStage::Header);
+  Read(file, LoadStage::FormatVersion, line_);
+  if (IsNewerFormat(line_)) {
+    if (report_) report_->stop = LoadNote{linesRead_, TooNewReason(line_)};
+    return LoadOutcome::TooNew;
+  }
+  Pass(file, LoadStage::SpecialHeading);
+  ReadSpecialFixtures(file);
+  Pass(file, LoadStage::FixturesHeading);
+  ReadFixtures(file);
+  Pass(file, LoadStage::TriviaHeading);
+  ReadSection(file, database_.triviaPool, kEndTrivia, LoadStage::Trivia, LineRole::Trivia);
+  Pass(file, LoadStage::AdsHeading);
+  ReadSection(file, database_.adPool, kEndAds, LoadStage::Ads, LineRole::Ad);
+  return LoadOutcome::Loaded;
+}
+
+void DatabaseReading::ReadSpecialFixtures(TextInput& file) {
+  for (;;) {
+    Read(file, LoadStage::SpecialMatch, line_);
+    if (line_ == kEndSpecialFixtures) return;
+    const long long matchLine = linesRead_;
+    Read(file, LoadStage::SpecialText, specialText_);
+    if (report_) CheckSpecialPair(matchLine);
+    WorkOn(LoadStage::SpecialRecord, matchLine, &line_);
+    TeamNames teams = SplitVersusLine(line_);
+    database_.specialFixtures.Add(
+        {std::move(specialText_), std::move(teams.first), std::move(teams.second)});
+  }
+}
+
+void DatabaseReading::ReadFixtures(TextInput& file) {
+  Read(file, LoadStage::DateLine, record_.date);
+  while (record_.date != kEndFixtures) {
+    recordLine_ = linesRead_;
+    Read(file, LoadStage::RecordLines, record_.competition);
+    Read(file, LoadStage::RecordLines, record_.match);
+    Read(file, LoadStage::RecordLines, record_.kickOff);
+    // Only a report looks at the fifth line.
+    if (report_) {
+      Read(file, LoadStage::RecordLines, line_);
+    } else {
+      Pass(file, LoadStage::RecordLines);
+    }
+    AddFixture();
+    Read(file, LoadStage::DateLine, record_.date);
+  }
+
+  WorkOn(LoadStage::OutOfDateWarnings, linesRead_, nullptr);
+  MessagePool& pool = database_.fixturePool;
+  if (somePast_ && someCurrent_) {
+    // The warning stands twice so that it comes round twice as often.
+    pool.Add(kSomeFixturesOutOfDateText);
+    pool.Add(pool.Item(pool.Count()));
+  } else if (somePast_) {
+    pool.Add(kAllFixturesOutOfDateText);
+  }
+  if (report_) WarnUnmatchedSpecials();
+}
+
+void DatabaseReading::AddFixture() {
+  WorkOn(LoadStage::FixtureDate, recordLine_, &record_.date);
+  const Date date = platform_.ParseDate(record_.date);
+  // A record whose date is no date is explained by the stop alone.
+  if (report_) CheckRecord(line_);
+  const Date today = platform_.Today();
+  if (date < today) {
+    somePast_ = true;  // a past fixture's kick-off line is never looked at
+    return;
+  }
+  WorkOn(LoadStage::KickOff, recordLine_ + 3, &record_.kickOff);
+  const TimeOfDay now = platform_.TimeNow();
+  const TimeOfDay kickOff = platform_.ParseTime(record_.kickOff);
+  const bool tagged = date == today && now < kickOff;
+  someCurrent_ = true;
+  WorkOn(LoadStage::FixtureMessage, recordLine_ + 2, &record_.match);
+  std::string message = FixtureMessage(platform_, database_.specialFixtures, record_, tagged);
+  WorkOn(LoadStage::FixtureAdd, recordLine_, nullptr);
+  database_.fixturePool.Add(std::move(message));
+}
+
+void DatabaseReading::ReadSection(TextInput& file, MessagePool& pool, std::string_view endLine,
+                                  LoadStage stage, LineRole role) {
+  // The end line is stored too, as the pool's last item.
+  for (;;) {
+    Read(file, stage, line_);
+    const bool atEnd = line_ == endLine;
+    if (report_ && !atEnd) Warn(linesRead_, EndLineWarning(line_, role));
+    pool.Add(std::move(line_));
+    if (atEnd) return;
+  }
+}
+
+void DatabaseReading::NoteStop(const PlatformError& error) {
+  if (!report_ || stage_ == LoadStage::Opening) return;
+  // At the end of the file the stop lies at its last line.
+  const long long line = error.number() == kInputPastEndOfFile ? linesRead_ : subjectLine_;
+  report_->stop =
+      LoadNote{line, StopReason(stage_, error, subject_ ? *subject_ : std::string(), linesRead_)};
+}
+
+void DatabaseReading::Warn(long long line, std::optional<std::string> text) {
+  if (text && report_->warn) report_->warn(LoadNote{line, std::move(*text)});
+}
+
+void DatabaseReading::CheckSpecialPair(long long matchLine) {
+  Warn(matchLine, EndLineWarning(line_, LineRole::SpecialMatch));
+  Warn(matchLine, MissingVersusWarning(line_));
+  Warn(matchLine + 1, EndLineWarning(specialText_, LineRole::SpecialText));
+  const int slot = database_.specialFixtures.Count();
+  if (slot < SpecialFixtureTable::kCapacity) specialLines_[static_cast<std::size_t>(slot)] = matchLine;
+}
+
+void DatabaseReading::CheckRecord(const std::string& fifthLine) {
+  Warn(recordLine_ + 1, EndLineWarning(record_.competition, LineRole::Competition));
+  Warn(recordLine_ + 2, EndLineWarning(record_.match, LineRole::FixtureMatch));
+  Warn(recordLine_ + 2, MissingVersusWarning(record_.match));
+  Warn(recordLine_ + 3, EndLineWarning(record_.kickOff, LineRole::KickOff));
+  Warn(recordLine_ + 4, EndLineWarning(fifthLine, LineRole::FifthLine));
+  // Past fixtures count too: a special text for one is out of date, not a
+  // mistake.
+  try {
+    const TeamNames teams = SplitVersusLine(record_.match);
+    const SpecialFixtureTable& specials = database_.specialFixtures;
+    for (int slot = 1; slot <= specials.Count(); ++slot)
+      if (NamesTeams(specials.Record(slot), teams)) specialMatched_[static_cast<std::size_t>(slot - 1)] = true;
+  } catch (const PlatformError&) {
+    // A line the saver cannot split matches nothing; the saver's own reading
+    // stops on it when the fixture is not past.
+  }
+}
+
+void DatabaseReading::WarnUnmatchedSpecials() {
+  const SpecialFixtureTable& specials = database_.specialFixtures;
+  for (int slot = 1; slot <= specials.Count(); ++slot) {
+    const auto index = static_cast<std::size_t>(slot - 1);
+    if (specialMatched_[index]) continue;
+    const SpecialFixture& record = specials.Record(slot);
+    Warn(specialLines_[index], UnmatchedSpecialWarning(record.firstTeam, record.secondTeam));
+  }
+}
+
+}  // namespace
+
+std::string TeamDatabasePath(PlatformServices& platform) {
+  return ProgramFilePath(platform, kDatabaseFileName);
+}
+
+void LoadTeamDatabase(PlatformServices& platform, TeamDatabase& database) {
+  const LoadResult result = LoadTeamDatabaseFrom(platform, TeamDatabasePath(platform), database);
+  if (result.error) {
+    platform.MessageBox(DatabaseErrorText(*result.error), DatabaseErrorTitle(),
+                        kMessageBoxInformation);
+  }
+}
+
+LoadResult LoadTeamDatabaseFrom(PlatformServices& platform, const std::string& path,
+                                TeamDatabase& database, LoadReport* report) {
+  database = TeamDatabase{};
+  DatabaseReading reading(platform, database, report);
+  LoadOutcome outcome = LoadOutcome::Loaded;
+  std::optional<PlatformError> failure;
+  try {
+    TextInput file = platform.OpenForInput(path);
+    outcome = reading.ReadAll(file);
+  } catch (const PlatformError& error) {
+    failure = error;
+  } catch (const std::bad_alloc&) {
+    // A line longer than memory holds is one more error the saver survives.
+    failure = PlatformError(kOutOfMemory, "LoadTeamDatabase");
+  }
+  // The file is closed by now, on every path.
+  if (failure) {
+    reading.NoteStop(*failure);
+    outcome = OutcomeOf(failure->number());
+    if (outcome == LoadOutcome::ErrorBox) return {outcome, failure};
+  }
+  if (outcome != LoadOutcome::Loaded) ExplainRefusal(database, outcome);
+  database.triviaPool.CutStorageToCount();
+  database.fixturePool.CutStorageToCount();
+  return {outcome, std::nullopt};
+}
+
+std::int16_t ReadDatabaseVersion(PlatformServices& platform) {
+  return ReadDatabaseVersionFrom(platform, TeamDatabasePath(platform));
+}
+
+std::int16_t ReadDatabaseVersionFrom(PlatformServices& platform, const std::string& path) {
+  try {
+    TextInput file = platform.OpenForInput(path);
+    std::string field;
+    for (int i = 1; i <= 4; ++i) field = file.ReadField();
+    file.Close();
+    // A blank line 4 is an empty field, which is no number.
+    return ToInt16Rounded(ToNumberStrict(field, platform.DecimalSeparator()));
+  } catch (const PlatformError&) {
+    return -1;
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+}
+
+}  // namespace porthaven

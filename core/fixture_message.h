@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "core/team_database.h"
+
+namespace porthaven {
+
+class PlatformServices;
+
+// The lines of a fixture record that its message shows, as the file writes
+// them.
+struct FixtureRecord {
+  std::string date;
+  std::string competition;
+  std::string match;
+  std::string kickOff;
+};
+
+// The message of a fixture that is not past: an optional special-text line,
+// then competition, weekday and date, then match and kick-off, with the
+// " **TODAY!**" tag when `tagged`. Only the weekday is computed; the rest is
+// shown as written.
+std::string FixtureMessage(PlatformServices& platform, const SpecialFixtureTable& specials,
+                           const FixtureRecord& record, bool tagged);
+
+}  // namespace porthaven

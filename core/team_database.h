@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace porthaven {
+
+// A list of message texts in numbered slots. Slot 0 is never filled; items
+// stand in slots 1 to Count in the order they were added. A fresh pool has
+// storage for slots 0 to 100.
+class MessagePool {
+ public:
+  static constexpr int kCapacity = 100;
+
+  MessagePool();
+
+  std::int16_t Count() const { return count_; }
+  // The last slot the storage reaches.
+  int StorageEnd() const { return static_cast<int>(slots_.size()) - 1; }
+  // The text in a slot; a slot that holds nothing, or that lies outside the
+  // storage, reads as the empty text.
+  const std::string& Item(int slot) const;
+  // Stores the item in the slot after the last one and counts it. Error 9
+  // when the storage has no such slot; the pool is then unchanged.
+  void Add(std::string item);
+  // Cuts the storage back so that it ends at slot Count.
+  void CutStorageToCount();
+
+ private:
+  std::vector<std::string> slots_;
+  std::int16_t count_ = 0;
+};
+
+// A special text attached to the fixture between two teams, in either order.
+struct SpecialFixture {
+  std::string specialText;
+  std::string firstTeam;
+  std::string secondTeam;
+};
+
+// Up to ten special fixtures in slots 1 to 10, in file order.
+class SpecialFixtureTable {
+ public:
+  static constexpr int kCapacity = 10;
+
+  std::int16_t Count() const { return count_; }
+  // Slot 1 to Count.
+  const SpecialFixture& Record(int slot) const { return records_[slot - 1]; }
+  // Error 9 for an eleventh record; the table is then unchanged.
+  void Add(SpecialFixture record);
+
+ private:
+  std::vector<SpecialFixture> records_;
+  std::int16_t count_ = 0;
+};
+
+// The saver's club content, built once at start-up by the loader.
+struct TeamDatabase {
+  MessagePool fixturePool;
+  MessagePool triviaPool;
+  MessagePool adPool;
+  SpecialFixtureTable specialFixtures;
+};
+
+}  // namespace porthaven

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace porthaven {
+
+class PlatformServices;
+
+// The English name of the weekday of a date text, read under the user's
+// regional settings ("Sunday" to "Saturday", whatever the language). Error 13
+// when the text is not a date.
+std::string WeekdayName(PlatformServices& platform, const std::string& dateText);
+
+}  // namespace porthaven

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/calendar.h"
+
+namespace porthaven {
+
+enum class CheckRegion { UK, US };
+
+// What sdfcheck is asked to do. A missing date or time means the real one.
+struct CheckOptions {
+  std::string path;
+  std::optional<Date> today;
+  std::optional<TimeOfDay> now;
+  CheckRegion region = CheckRegion::UK;
+  bool help = false;
+};
+
+// The arguments after the program's name; nullopt when they are not a
+// valid use of the tool.
+std::optional<CheckOptions> ParseCheckOptions(const std::vector<std::string>& arguments);
+
+std::string CheckUsage();
+
+}  // namespace porthaven

@@ -1,0 +1,51 @@
+#include "database_check.h"
+
+#include <ostream>
+
+#include "core/database_loader.h"
+#include "core/load_report.h"
+#include "printable_text.h"
+
+namespace porthaven {
+
+namespace {
+
+std::string OutcomeText(const LoadResult& result) {
+  switch (result.outcome) {
+    case LoadOutcome::Loaded: return "loaded";
+    case LoadOutcome::NotFound: return "not found";
+    case LoadOutcome::NoAccess: return "no access";
+    case LoadOutcome::Damaged: return "damaged";
+    case LoadOutcome::TooNew: return "too new";
+    case LoadOutcome::ErrorBox: break;
+  }
+  return "error " + std::to_string(result.error->number()) + ": " + result.error->description();
+}
+
+void PrintPool(std::ostream& out, const char* name, const MessagePool& pool) {
+  out << name << ": " << pool.Count() << '\n';
+  for (int slot = 1; slot <= pool.Count(); ++slot)
+    out << "  " << slot << ": " << PrintableText(pool.Item(slot)) << '\n';
+}
+
+}  // namespace
+
+int CheckDatabase(PlatformServices& platform, const std::string& path, std::ostream& out,
+                  std::ostream& warnings) {
+  LoadReport report;
+  report.warn = [&](const LoadNote& note) {
+    warnings << "warning: line " << note.line << ": " << PrintableText(note.text) << '\n';
+  };
+  TeamDatabase database;
+  const LoadResult result = LoadTeamDatabaseFrom(platform, path, database, &report);
+  out << "outcome: " << OutcomeText(result) << '\n';
+  out << "version: " << ReadDatabaseVersionFrom(platform, path) << '\n';
+  PrintPool(out, "fixtures", database.fixturePool);
+  PrintPool(out, "trivia", database.triviaPool);
+  PrintPool(out, "ads", database.adPool);
+  if (report.stop)
+    out << "stopped at line " << report.stop->line << ": " << PrintableText(report.stop->text) << '\n';
+  return result.outcome == LoadOutcome::Loaded ? 0 : 1;
+}
+
+}  // namespace porthaven

@@ -1,0 +1,25 @@
+// sdfcheck: shows a team database's maker what the saver builds from it.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "check_options.h"
+#include "check_platform.h"
+#include "database_check.h"
+#include "platform/platform_services.h"
+
+int main(int argc, char** argv) {
+  using namespace porthaven;
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const std::optional<CheckOptions> options = ParseCheckOptions(arguments);
+  if (!options) {
+    std::cerr << CheckUsage();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << CheckUsage();
+    return 0;
+  }
+  const std::unique_ptr<PlatformServices> platform = MakeCheckPlatform(*options);
+  return CheckDatabase(*platform, options->path, std::cout, std::cerr);
+}
