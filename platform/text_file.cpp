@@ -43,22 +43,7 @@ void TextInput::SkipLineEndAfterCr() {
 
 bool TextInput::AtEnd() { return Peek() == kEnd; }
 
-std::string TextInput::ReadLine() {
-  if (AtEnd()) RaiseError(kInputPastEndOfFile, "Line Input");
-  std::string line;
-  for (;;) {
-    const int c = Get();
-    if (c == kEnd || c == '\n') break;
-    if (c == '\r') {
-      SkipLineEndAfterCr();
-      break;
-    }
-    line += static_cast<char>(c);
-  }
-  return line;
-}
-
-void TextInput::SkipLine() {
+void TextInput::ReadLineInto(std::string* line) {
   if (AtEnd()) RaiseError(kInputPastEndOfFile, "Line Input");
   for (;;) {
     const int c = Get();
@@ -67,8 +52,17 @@ void TextInput::SkipLine() {
       SkipLineEndAfterCr();
       return;
     }
+    if (line) *line += static_cast<char>(c);
   }
 }
+
+std::string TextInput::ReadLine() {
+  std::string line;
+  ReadLineInto(&line);
+  return line;
+}
+
+void TextInput::SkipLine() { ReadLineInto(nullptr); }
 
 std::string TextInput::ReadField() {
   while (Peek() == ' ' || Peek() == '\t') Get();

@@ -61,6 +61,8 @@ class TextInput {
   int Peek();
   int Get();
   void SkipLineEndAfterCr();
+  // Reads one line into `line`, or passes over it when `line` is null.
+  void ReadLineInto(std::string* line);
 
   std::unique_ptr<ByteSource> source_;
   std::string buffer_;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/platform_error.h"
+#include "platform/simulated/host_file_source.h"
 #include "platform/simulated/simulated_platform.h"
 
 namespace porthaven {
@@ -12,19 +13,6 @@ namespace porthaven {
 namespace fs = std::filesystem;
 
 namespace {
-
-class SimByteSource : public ByteSource {
- public:
-  explicit SimByteSource(const fs::path& path) : stream_(path, std::ios::binary) {}
-  bool IsOpen() const { return stream_.is_open(); }
-  std::size_t Read(char* buffer, std::size_t size) override {
-    stream_.read(buffer, static_cast<std::streamsize>(size));
-    return static_cast<std::size_t>(stream_.gcount());
-  }
-
- private:
-  std::ifstream stream_;
-};
 
 bool HasInvalidCharacter(const std::string& path) {
   for (std::size_t i = 0; i < path.size(); ++i) {
@@ -138,7 +126,7 @@ std::unique_ptr<ByteSource> SimulatedPlatform::OpenFileForReading(const std::str
   if (!fs::exists(host)) RaiseError(kFileNotFound, "Open");
   if (std::find(locked_.begin(), locked_.end(), host) != locked_.end())
     RaiseError(kPermissionDenied, "Open");
-  auto source = std::make_unique<SimByteSource>(host);
+  auto source = std::make_unique<HostFileSource>(host);
   if (!source->IsOpen()) RaiseError(kPathFileAccessError, "Open");
   return source;
 }

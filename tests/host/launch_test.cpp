@@ -10,6 +10,19 @@
 namespace porthaven {
 namespace {
 
+// One start of the saver: its platform, its state and its windows.
+struct SaverStart {
+  SimulatedPlatform sim;
+  SaverState state;
+  RecordingWindows windows;
+  void Start(const std::string& commandLine) {
+    sim.SetCommandLine(commandLine);
+    sim.Run([&] { Main(sim, state, windows); });
+  }
+};
+
+class MainTest : public testing::Test, protected SaverStart {};
+
 enum class Outcome { Settings, Saver, SilentEnd, Password, InvalidCommand };
 
 struct DispatchCase {
@@ -63,22 +76,16 @@ TEST(Main, PicksTheModeFromTheCommandLineAndTheSwitchFile) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "command line '" << c.commandLine << "', switch file "
                                     << (c.switchFile ? c.switchFile : "(none)"));
-    SimulatedPlatform sim;
-    sim.SetCommandLine(c.commandLine);
+    SaverStart start;
+    SimulatedPlatform& sim = start.sim;
     if (c.switchFile) sim.WriteFile("C:\\PORTHAVEN\\porthaven_ssargs.ini", c.switchFile);
-    SaverState state;
-    RecordingWindows windows;
-    sim.Run([&] { Main(sim, state, windows); });
-    EXPECT_EQ(Observe(sim, windows), c.outcome);
+    start.Start(c.commandLine);
+    EXPECT_EQ(Observe(sim, start.windows), c.outcome);
   }
 }
 
-TEST(Main, InvalidCommandMessageHasItsNineteenLines) {
-  SimulatedPlatform sim;
-  sim.SetCommandLine("");
-  SaverState state;
-  RecordingWindows windows;
-  sim.Run([&] { Main(sim, state, windows); });
+TEST_F(MainTest, InvalidCommandMessageHasItsNineteenLines) {
+  Start("");
   ASSERT_EQ(sim.MessageBoxes().size(), 1u);
   const MessageBoxRecord& box = sim.MessageBoxes()[0];
   EXPECT_EQ(box.style, 48);
@@ -107,24 +114,16 @@ TEST(Main, InvalidCommandMessageHasItsNineteenLines) {
   EXPECT_FALSE(sim.Running());  // nothing loaded: the program ends with Main
 }
 
-TEST(Main, InvalidCommandMessageQuotesTheCommandLineUnchanged) {
-  SimulatedPlatform sim;
-  sim.SetCommandLine("/Q  Mixed Case \"x\"");
-  SaverState state;
-  RecordingWindows windows;
-  sim.Run([&] { Main(sim, state, windows); });
+TEST_F(MainTest, InvalidCommandMessageQuotesTheCommandLineUnchanged) {
+  Start("/Q  Mixed Case \"x\"");
   ASSERT_EQ(sim.MessageBoxes().size(), 1u);
   EXPECT_NE(sim.MessageBoxes()[0].text.find(
                 "\r\nThe command line specified (/Q  Mixed Case \"x\") was invalid. \r\n"),
             std::string::npos);
 }
 
-TEST(Main, PasswordMessageHasItsSixLines) {
-  SimulatedPlatform sim;
-  sim.SetCommandLine("/a 1234");
-  SaverState state;
-  RecordingWindows windows;
-  sim.Run([&] { Main(sim, state, windows); });
+TEST_F(MainTest, PasswordMessageHasItsSixLines) {
+  Start("/a 1234");
   ASSERT_EQ(sim.MessageBoxes().size(), 1u);
   const MessageBoxRecord& box = sim.MessageBoxes()[0];
   EXPECT_EQ(box.style, 64);
@@ -139,14 +138,10 @@ TEST(Main, PasswordMessageHasItsSixLines) {
                 "Sorry for any inconvenience caused.");
 }
 
-TEST(Main, SaverModeRunsItsStartSequence) {
-  SimulatedPlatform sim;
-  sim.SetCommandLine("/s");
+TEST_F(MainTest, SaverModeRunsItsStartSequence) {
   sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", "10\r\n");
-  SaverState state;
   state.FixtureCursor = 9;
-  RecordingWindows windows;
-  sim.Run([&] { Main(sim, state, windows); });
+  Start("/s");
   EXPECT_EQ(state.DelayText, "10");
   EXPECT_EQ(sim.CursorDisplayCount(), -1);
   EXPECT_EQ(state.FixtureCursor, 1);
@@ -160,33 +155,25 @@ TEST(Main, SaverModeRunsItsStartSequence) {
             "The Porthaven team information database could not be found.");
 }
 
-TEST(Main, SaverModeLoadsTheTeamDatabaseFromTheProgramDirectory) {
-  SimulatedPlatform sim;
-  sim.SetCommandLine("/s");
+TEST_F(MainTest, SaverModeLoadsTheTeamDatabaseFromTheProgramDirectory) {
   sim.SetClock(Date{2026, 12, 18}, TimeOfDay{12 * 3600});
   sim.WriteFile("C:\\PORTHAVEN\\porthaven.sdf",
                 "porthaven\r\nx\r\ny\r\n12\r\nz\r\n1\r\nSpecial fixtures\r\nEnd special fixtures\r\n"
                 "Fixtures\r\n19/12/2026\r\nCoastal League\r\nPorthaven vs Kelverton\r\n15:00\r\nHome\r\n"
                 "End Fixtures\r\nTrivia\r\nEnd Trivia\r\nAds\r\nAd\r\nEnd Ads\r\n");
-  SaverState state;
-  RecordingWindows windows;
-  sim.Run([&] { Main(sim, state, windows); });
+  Start("/s");
   EXPECT_EQ(state.TeamDatabase.fixturePool.Count(), 1);
   EXPECT_EQ(state.TeamDatabase.adPool.Count(), 2);
   EXPECT_EQ(windows.calls.back(), "ShowScreenSaverWindow");
 }
 
-TEST(Main, SecondSaverEndsAfterReadingOnlyTheSwitchFile) {
-  SimulatedPlatform sim;
-  sim.SetCommandLine("/s");
+TEST_F(MainTest, SecondSaverEndsAfterReadingOnlyTheSwitchFile) {
   sim.AddTopLevelWindow("Screensaver Main Form");
   // A settings file that cannot be read would make the delay "7"; it stays
   // untouched because it is never opened.
   sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", "12\r\n");
-  SaverState state;
   state.DelayText = "unchanged";
-  RecordingWindows windows;
-  sim.Run([&] { Main(sim, state, windows); });
+  Start("/s");
   EXPECT_TRUE(windows.calls.empty());
   EXPECT_EQ(state.DelayText, "unchanged");
   EXPECT_EQ(sim.CursorDisplayCount(), 0);
@@ -194,14 +181,10 @@ TEST(Main, SecondSaverEndsAfterReadingOnlyTheSwitchFile) {
   EXPECT_EQ(state.TeamDatabase.fixturePool.Count(), 0);  // the database is not read either
 }
 
-TEST(Main, SettingsModeLoadsTheDelayAndShowsTheDialog) {
-  SimulatedPlatform sim;
-  sim.SetCommandLine("/c:4321");
+TEST_F(MainTest, SettingsModeLoadsTheDelayAndShowsTheDialog) {
   sim.AddTopLevelWindow("Screensaver Main Form");  // only saver mode looks for it
   sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", "\"12\"\r\n");
-  SaverState state;
-  RecordingWindows windows;
-  sim.Run([&] { Main(sim, state, windows); });
+  Start("/c:4321");
   EXPECT_EQ(state.DelayText, "12");
   EXPECT_EQ(windows.calls, std::vector<std::string>{"ShowSetupWindow"});
   EXPECT_EQ(sim.CursorDisplayCount(), 0);
@@ -229,15 +212,13 @@ TEST(MessageInterval, ComesFromTheDelayTextOrFallsBackToSevenSeconds) {
 TEST(Main, AnIntervalTheTimerRefusesFallsBackToSevenSeconds) {
   for (const char* delay : {"0", "-5", "0.0004", "junk"}) {
     SCOPED_TRACE(delay);
-    SimulatedPlatform sim;
-    sim.SetCommandLine("/s");
+    SaverStart start;
+    SimulatedPlatform& sim = start.sim;
     sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", std::string(delay) + "\r\n");
-    SaverState state;
-    RecordingWindows windows;
-    sim.Run([&] { Main(sim, state, windows); });
-    ASSERT_FALSE(windows.intervals.empty());
-    EXPECT_EQ(windows.intervals.back(), 7000);
-    EXPECT_EQ(windows.calls.back(), "ShowScreenSaverWindow");
+    start.Start("/s");
+    ASSERT_FALSE(start.windows.intervals.empty());
+    EXPECT_EQ(start.windows.intervals.back(), 7000);
+    EXPECT_EQ(start.windows.calls.back(), "ShowScreenSaverWindow");
     EXPECT_TRUE(sim.MessageBoxes().empty());  // no error report
   }
 }

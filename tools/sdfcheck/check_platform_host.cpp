@@ -2,10 +2,10 @@
 // US date parsers; only its files are replaced by the host's own.
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "check_platform.h"
 #include "platform/platform_error.h"
+#include "platform/simulated/host_file_source.h"
 #include "platform/simulated/simulated_platform.h"
 
 namespace porthaven {
@@ -13,20 +13,6 @@ namespace porthaven {
 namespace {
 
 namespace fs = std::filesystem;
-
-class HostFileSource : public ByteSource {
- public:
-  explicit HostFileSource(const fs::path& path) : stream_(path, std::ios::binary) {}
-  bool IsOpen() const { return stream_.is_open(); }
-  std::size_t Read(char* buffer, std::size_t size) override {
-    stream_.read(buffer, static_cast<std::streamsize>(size));
-    if (stream_.bad()) RaiseError(kDeviceIoError, "Read");
-    return static_cast<std::size_t>(stream_.gcount());
-  }
-
- private:
-  std::ifstream stream_;
-};
 
 class HostCheckPlatform : public SimulatedPlatform {
  public:
