@@ -71,7 +71,7 @@ struct ControlSpec {
 struct FormSpec {
   std::string name{};
   std::string caption{};
-  Twips width = 0, height = 0;  // outer size
+  Twips width = 0, height = 0;  // the client area, where the controls stand
   Colour backColour{};
   BorderStyle border = BorderStyle::FixedSingle;
   bool minButton = true;
@@ -126,6 +126,7 @@ class Form {
   virtual void SetCaption(std::string_view caption) = 0;
   virtual Twips Left() const = 0;
   virtual Twips Top() const = 0;
+  // The client area's size; Left and Top place the whole window.
   virtual Twips Width() const = 0;
   virtual Twips Height() const = 0;
   virtual void Move(Twips left, Twips top) = 0;

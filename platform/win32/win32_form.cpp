@@ -79,9 +79,12 @@ void Win32Form::Create() {
   if (!design_.showInTaskbar) exStyle |= WS_EX_TOOLWINDOW;
 
   const int x = design_.border == BorderStyle::None ? 0 : CW_USEDEFAULT;
+  // The design gives the client area, where the controls stand.
+  RECT outer{0, 0, Scale().ToPixelsX(design_.width), Scale().ToPixelsY(design_.height)};
+  AdjustWindowRectEx(&outer, style, FALSE, exStyle);
   window_ = CreateWindowExA(exStyle, kFormClass, design_.caption.c_str(), style, x, x,
-                            Scale().ToPixelsX(design_.width), Scale().ToPixelsY(design_.height),
-                            nullptr, nullptr, Instance(), this);
+                            outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                            Instance(), this);
   if (!window_) RaiseError(kOutOfMemory, "LoadForm");
   loaded_ = true;
 
@@ -188,14 +191,14 @@ Twips Win32Form::Top() const {
 Twips Win32Form::Width() const {
   RECT rect{};
   if (!window_) return design_.width;
-  GetWindowRect(window_, &rect);
+  GetClientRect(window_, &rect);
   return Scale().ToTwipsX(rect.right - rect.left);
 }
 
 Twips Win32Form::Height() const {
   RECT rect{};
   if (!window_) return design_.height;
-  GetWindowRect(window_, &rect);
+  GetClientRect(window_, &rect);
   return Scale().ToTwipsY(rect.bottom - rect.top);
 }
 

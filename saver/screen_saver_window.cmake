@@ -1,0 +1,1 @@
+# screenSaverWindow's sources and images.

@@ -1,0 +1,1 @@
+# setupWindow's sources and images.
