@@ -4,5 +4,5 @@ set(PORTHAVEN_SITE_BASE "https://www.ashmoore.example" CACHE STRING "Scheme and 
 set(PORTHAVEN_SITE_DISPLAY "www.ashmoore.example/football" CACHE STRING "Short display form of the home address")
 set(PORTHAVEN_SITE_HOST_DISPLAY "www.ashmoore.example" CACHE STRING "The host as shown in link captions")
 set(PORTHAVEN_SUPPORT_EMAIL "support@ashmoore.example" CACHE STRING "Support e-mail address")
-set(PORTHAVEN_AUTHOR_NAME "the Ashmoore Football Zone team" CACHE STRING "Author named in the splash credit line")
-set(PORTHAVEN_CREDIT_PREFIX "(c) 2026 Ashmoore Entertainment UK." CACHE STRING "Opening text of the splash credit line")
+set(PORTHAVEN_AUTHOR_NAME "the Ashmoore team" CACHE STRING "Author named in the splash credit line")
+set(PORTHAVEN_CREDIT_PREFIX "(c) 2026." CACHE STRING "Opening text of the splash credit line")

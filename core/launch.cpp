@@ -3,6 +3,7 @@
 #include "core/database_loader.h"
 #include "core/launch_messages.h"
 #include "core/mouse_cursor.h"
+#include "core/promo_messages.h"
 #include "core/saver_state.h"
 #include "core/saver_windows.h"
 #include "core/settings_files.h"
@@ -27,6 +28,7 @@ void RunSaverMode(PlatformServices& platform, SaverState& state, SaverWindows& w
   LoadTeamDatabase(platform, state.TeamDatabase);
   LoadSettings(platform, state.DelayText);
   HideMouseCursor(platform);
+  AddPromoMessages(state.TeamDatabase);
   windows.LoadScreenSaverWindow();
   const int interval = MessageIntervalMs(state.DelayText, platform.DecimalSeparator());
   try {
@@ -51,11 +53,15 @@ bool SaverWindowAbsent(PlatformServices& platform, const std::string& caption) {
 }
 
 int MessageIntervalMs(const std::string& delayText, char decimalSeparator) {
-  try {
-    return ToInt32Rounded(ToNumberStrict(delayText, decimalSeparator) * 1000.0);
-  } catch (const PlatformError&) {
-    return kDefaultMessageIntervalMs;
+  // The settings dialog writes fractions with ".", whatever the regional
+  // separator, so a saved delay reads back under any regional setting.
+  for (const char separator : {decimalSeparator, '.'}) {
+    try {
+      return ToInt32Rounded(ToNumberStrict(delayText, separator) * 1000.0);
+    } catch (const PlatformError&) {
+    }
   }
+  return kDefaultMessageIntervalMs;
 }
 
 void Main(PlatformServices& platform, SaverState& state, SaverWindows& windows) {

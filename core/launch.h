@@ -23,8 +23,9 @@ void Main(PlatformServices& platform, SaverState& state, SaverWindows& windows);
 bool SaverWindowAbsent(PlatformServices& platform, const std::string& caption);
 
 // The message timer's interval for a delay text: its seconds times 1000,
-// rounded half to even. A text that is not a number, or a count that does not
-// fit, gives the default interval.
+// rounded half to even. A fraction may use the regional separator or ".". A
+// text that is not a number, or a count that does not fit, gives the default
+// interval.
 int MessageIntervalMs(const std::string& delayText, char decimalSeparator);
 
 }  // namespace porthaven

@@ -25,9 +25,16 @@ void MessagePool::Add(std::string item) {
   slots_[static_cast<std::size_t>(count_)] = std::move(item);
 }
 
-void MessagePool::CutStorageToCount() {
-  slots_.resize(static_cast<std::size_t>(count_) + 1);
+void MessagePool::CutStorageToCount() { SetStorageEnd(count_); }
+
+void MessagePool::SetStorageEnd(int lastSlot) {
+  slots_.resize(static_cast<std::size_t>(lastSlot) + 1);
   slots_.shrink_to_fit();
+}
+
+void MessagePool::SetItem(int slot, std::string item) {
+  if (slot < 0 || slot > StorageEnd()) RaiseError(kSubscriptOutOfRange, kErrorSource);
+  slots_[static_cast<std::size_t>(slot)] = std::move(item);
 }
 
 void SpecialFixtureTable::Add(SpecialFixture record) {

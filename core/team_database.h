@@ -26,6 +26,12 @@ class MessagePool {
   void Add(std::string item);
   // Cuts the storage back so that it ends at slot Count.
   void CutStorageToCount();
+  // Cuts or grows the storage so that it ends at this slot, keeping the
+  // slots up to it; the count stays as it is.
+  void SetStorageEnd(int lastSlot);
+  // Replaces the text of a slot without counting it. Error 9 when the
+  // storage has no such slot.
+  void SetItem(int slot, std::string item);
 
  private:
   std::vector<std::string> slots_;

@@ -1,23 +1,66 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "platform/form.h"
+#include "saver/joke_label_view.h"
+
 namespace porthaven {
 
 class PlatformServices;
 struct SaverState;
 
-// screenSaverWindow: the full-screen window of saver mode.
-class ScreenSaverWindow {
+// The last pointer position the window's move handling saw, in twips; unset
+// at start, which counts as 0, 0.
+struct PointerPosition {
+  Twips x = 0;
+  Twips y = 0;
+  bool operator==(const PointerPosition&) const = default;
+};
+
+// screenSaverWindow: the full-screen window of saver mode. Its timers end
+// the splash, arm the exit, rotate the messages and put up an advertisement
+// panel once a minute; once armed, input ends the saver.
+class ScreenSaverWindow : public FormEvents {
  public:
   ScreenSaverWindow(PlatformServices& platform, SaverState& state)
       : platform_(platform), state_(state) {}
-  void Load() {}
-  void SetMessageInterval(int milliseconds) { (void)milliseconds; }
-  void CentreMessageLabel() {}
-  void Show() {}
+  ScreenSaverWindow(const ScreenSaverWindow&) = delete;
+  ScreenSaverWindow& operator=(const ScreenSaverWindow&) = delete;
+
+  // Loads the window from its design; the load handling lays it out.
+  void Load();
+  void SetMessageInterval(int milliseconds);
+  void CentreMessageLabel();
+  void Show();
+
+  // --- Events ---
+  void Load(Form& form) override;
+  void Click(std::string_view control) override;
+  void KeyDown(int keyCode) override;
+  void KeyPress(char character) override;
+  void MouseMove(std::string_view control, Twips x, Twips y) override;
+  void TimerTick(std::string_view timer) override;
 
  private:
-  [[maybe_unused]] PlatformServices& platform_;
-  [[maybe_unused]] SaverState& state_;
+  void Form_Load();
+  void Timer1_Timer();
+  void Timer2_Timer();
+  void Timer3_Timer();
+  void BigAdTimer_Timer();
+  void HideBigAd_Timer();
+  void Form_MouseMove(Twips x, Twips y);
+
+  void ShowPictures(bool show);
+  void ExitIfArmed();
+  void ShowNextMessage();
+
+  PlatformServices& platform_;
+  SaverState& state_;
+  Form* form_ = nullptr;
+  std::optional<JokeLabelView> messageView_;
+  PointerPosition LastPointerPosition;
 };
 
 }  // namespace porthaven

@@ -69,12 +69,18 @@ void SimControl::SetFont(const FontSpec& font) {
   font_.size = SizeInEffect(font.size);
 }
 
+// The simulation has no images: an auto-sized picture keeps the size its
+// design gives, which is its image's.
+bool SimControl::MeasuresText() const {
+  return design_.autoSize && design_.kind == ControlKind::Label;
+}
+
 Twips SimControl::Width() const {
-  return design_.autoSize ? TextWidth(text_, font_.size) : design_.width;
+  return MeasuresText() ? TextWidth(text_, font_.size) : design_.width;
 }
 
 Twips SimControl::Height() const {
-  return design_.autoSize ? TextHeight(text_, font_.size) : design_.height;
+  return MeasuresText() ? TextHeight(text_, font_.size) : design_.height;
 }
 
 SimTimer::SimTimer(SimulatedPlatform& platform, const ControlSpec& design)
@@ -100,6 +106,8 @@ SimForm::SimForm(SimulatedPlatform& platform, const FormSpec& design, FormEvents
       events_(events),
       handle_(handle),
       caption_(design.caption),
+      left_(design.border == BorderStyle::None ? 0 : kSystemPlacement),
+      top_(left_),
       maximised_(design.maximised) {
   for (const ControlSpec& control : design.controls) {
     if (control.kind == ControlKind::Timer) {

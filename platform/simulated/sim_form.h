@@ -41,6 +41,8 @@ class SimControl : public Control {
   static Twips TextHeight(std::string_view text, float points);
 
  private:
+  bool MeasuresText() const;
+
   ControlSpec design_;
   std::string text_;
   bool visible_;
@@ -74,6 +76,10 @@ class SimTimer : public FormTimer {
 // A loaded window of the simulation.
 class SimForm : public Form {
  public:
+  // Where the system puts a new window that has a border (a borderless one
+  // starts at the screen's corner).
+  static constexpr Twips kSystemPlacement = 1500;
+
   SimForm(SimulatedPlatform& platform, const FormSpec& design, FormEvents& events,
           WindowHandle handle);
 
@@ -105,7 +111,7 @@ class SimForm : public Form {
   FormEvents& events_;
   WindowHandle handle_;
   std::string caption_;
-  Twips left_ = 0, top_ = 0;
+  Twips left_, top_;
   bool maximised_;
   bool shown_ = false;
   bool loaded_ = true;

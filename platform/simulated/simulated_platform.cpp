@@ -115,6 +115,15 @@ void SimulatedPlatform::Click(const std::string& form, const std::string& contro
 
 void SimulatedPlatform::KeyDown(const std::string& form, int keyCode) {
   SimForm& target = Require(FindForm(form), form);
+  // As the dialog manager does: Escape presses the visible cancel button.
+  if (keyCode == kEscapeKey) {
+    for (const ControlSpec& control : target.Design().controls) {
+      if (control.cancelButton && target.Item(control.name).Visible()) {
+        Deliver([&] { target.Events().Click(control.name); });
+        return;
+      }
+    }
+  }
   Deliver([&] { target.Events().KeyDown(keyCode); });
 }
 

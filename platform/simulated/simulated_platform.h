@@ -98,6 +98,7 @@ class SimulatedPlatform : public PlatformServices {
   bool Running() const;
 
   // --- Input to a loaded window (by its FormSpec name) ---
+  static constexpr int kEscapeKey = 27;
   void Click(const std::string& form, const std::string& control = "");
   void KeyDown(const std::string& form, int keyCode);
   void KeyPress(const std::string& form, char character);

@@ -1,0 +1,130 @@
+#include "message_rotation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "core/database_format.h"
+#include "core/message_view.h"
+#include "core/promo_messages.h"
+#include "core/saver_state.h"
+#include "platform/platform_services.h"
+
+namespace porthaven {
+
+namespace {
+
+enum class Kind { Fixture, Trivia, Ad };
+
+constexpr float kSmallestPoints = 1.0f;
+
+// floor(R × n) for a fresh draw R: a whole number from 0 to n - 1 (for n > 0).
+int Draw(PlatformServices& platform, double n) {
+  return static_cast<int>(std::floor(static_cast<double>(platform.Rnd()) * n));
+}
+
+// The items of a pool that are messages: its end line, when the loader
+// stored one as the last item, is not.
+int MessagesBeforeEnd(const MessagePool& pool, std::string_view endLine) {
+  const int count = pool.Count();
+  return count > 0 && pool.Item(count) == endLine ? count - 1 : count;
+}
+
+bool HasMessages(const TeamDatabase& database, Kind kind) {
+  switch (kind) {
+    case Kind::Fixture: return database.fixturePool.Count() > 0;
+    case Kind::Trivia: return MessagesBeforeEnd(database.triviaPool, kEndTrivia) > 0;
+    case Kind::Ad: break;
+  }
+  return true;  // the promotional lines are always there
+}
+
+Kind DrawKind(PlatformServices& platform) {
+  const int p = Draw(platform, 199) + 1;
+  if (p > 175) return Kind::Ad;
+  const int q = Draw(platform, 49) + 1;
+  return q >= 25 ? Kind::Fixture : Kind::Trivia;
+}
+
+// A kind with nothing to show gives way to the next one that has something,
+// in the order fixtures, trivia, ads.
+Kind KindWithMessages(const TeamDatabase& database, Kind drawn) {
+  if (drawn == Kind::Fixture && !HasMessages(database, Kind::Fixture)) drawn = Kind::Trivia;
+  if (drawn == Kind::Trivia && !HasMessages(database, Kind::Trivia)) drawn = Kind::Ad;
+  return drawn;
+}
+
+std::string NextFixture(SaverState& state) {
+  const MessagePool& fixtures = state.TeamDatabase.fixturePool;
+  std::string text = fixtures.Item(state.FixtureCursor);
+  ++state.FixtureCursor;
+  if (state.FixtureCursor > fixtures.Count()) state.FixtureCursor = 1;
+  return text;
+}
+
+std::string DrawTrivia(PlatformServices& platform, const MessagePool& trivia) {
+  return trivia.Item(Draw(platform, MessagesBeforeEnd(trivia, kEndTrivia)) + 1);
+}
+
+// One draw among the loaded ad lines and the promotional lines behind the
+// count, passing over the end line between them.
+std::string DrawAd(PlatformServices& platform, const MessagePool& ads) {
+  const int loaded = MessagesBeforeEnd(ads, kEndAds);
+  const int k = Draw(platform, loaded + kPromoMessageCount);
+  return ads.Item(k < loaded ? k + 1 : ads.Count() + 1 + (k - loaded));
+}
+
+std::string ChooseMessage(PlatformServices& platform, SaverState& state) {
+  const TeamDatabase& database = state.TeamDatabase;
+  switch (KindWithMessages(database, DrawKind(platform))) {
+    case Kind::Fixture: return NextFixture(state);
+    case Kind::Trivia: return DrawTrivia(platform, database.triviaPool);
+    case Kind::Ad: break;
+  }
+  return DrawAd(platform, database.adPool);
+}
+
+void Style(PlatformServices& platform, MessageView& view, const std::string& text) {
+  const int colour = Draw(platform, 7) + 7;
+  view.SetText(text);
+  view.SetColour(colour);
+  view.SetTypeface(Draw(platform, 10) + 1 >= 5 ? "Verdana" : "Arial");
+  view.SetBold(Draw(platform, 10) + 1 > 5);
+  view.SetSize(static_cast<float>(Draw(platform, 15) + 12));
+}
+
+// Narrower than the window, or the smallest size there is.
+void ShrinkToFit(MessageView& view) {
+  while (view.MeasuredWidth() >= view.WindowWidth() && view.Size() > kSmallestPoints) {
+    view.SetSize(std::max(view.Size() - 1.0f, kSmallestPoints));
+  }
+}
+
+void Place(PlatformServices& platform, MessageView& view) {
+  const Twips width = view.WindowWidth();
+  const Twips measuredWidth = view.MeasuredWidth();
+  view.SetLeft(std::max(0.0f, static_cast<Twips>(Draw(platform, width - measuredWidth + 1))));
+  // The bottom quarter; a label taller than the quarter keeps its bottom
+  // edge on the screen, and one taller than the screen its top.
+  const Twips screenHeight = view.ScreenHeight();
+  const Twips quarter = screenHeight / 4;
+  const Twips height = view.MeasuredHeight();
+  const Twips top = (screenHeight - quarter) + static_cast<Twips>(Draw(platform, quarter - height));
+  view.SetTop(std::max(0.0f, std::min(top, screenHeight - height)));
+}
+
+}  // namespace
+
+void ShowNextMessage(PlatformServices& platform, SaverState& state, MessageView& view) {
+  view.Hide();
+  platform.Randomize();
+  const std::string text = ChooseMessage(platform, state);
+  platform.Randomize();
+  Style(platform, view, text);
+  ShrinkToFit(view);
+  Place(platform, view);
+  view.Show();
+}
+
+}  // namespace porthaven

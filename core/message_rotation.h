@@ -1,0 +1,17 @@
+#pragma once
+
+namespace porthaven {
+
+class MessageView;
+class PlatformServices;
+struct SaverState;
+
+// Picks the next message from the team database's pools (fixtures in pool
+// order from FixtureCursor, trivia, advertising lines with the promotional
+// ones), gives it a random colour, typeface, weight and size, shrinks it to
+// fit the window and shows it at a random place in the bottom quarter of the
+// screen. The random source is reseeded twice per call, before the choice
+// and before the styling, so the order of the draws is part of the rule.
+void ShowNextMessage(PlatformServices& platform, SaverState& state, MessageView& view);
+
+}  // namespace porthaven

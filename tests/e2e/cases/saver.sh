@@ -1,0 +1,99 @@
+# shellcheck shell=bash
+# Saver mode: started with /s beside the shipped team database, the saver
+# shows its splash, then the logo, the players and a message; input ends it
+# only once 3.6 s have passed since its window loaded, and a second /s while
+# one runs ends at once with no window of its own.
+
+SAVER_CAPTION='Screensaver Main Form'
+
+# Starts the saver with /s and waits for its window; SAVER_SHOWN_AT is the
+# moment it appeared (the window loads just before it is shown).
+saver_start() {
+  install_programs porthaven.scr
+  cp "$E2E_REPO/data/porthaven.sdf" "$E2E_INSTALL_DIR/porthaven.sdf"
+  start_program porthaven.scr /s
+  probe wait --exe porthaven.scr --title "$SAVER_CAPTION" --timeout "$E2E_TIMEOUT" >/dev/null ||
+    e2e_fail "no window captioned \"$SAVER_CAPTION\"" "$(e2e_program_windows)"
+  SAVER_SHOWN_AT=$EPOCHREALTIME
+}
+
+# saver_wait_until SECONDS: sleeps until that long after the window appeared.
+saver_wait_until() {
+  local rest
+  rest=$(awk -v at="$1" -v shown="$SAVER_SHOWN_AT" -v now="$EPOCHREALTIME" \
+    'BEGIN { r = shown + at - now; print (r > 0 ? r : 0) }')
+  sleep "$rest"
+}
+
+# The saver's controls of one class that are visible now.
+saver_visible() {
+  probe children --exe porthaven.scr --title "$SAVER_CAPTION" --control-class "$1" |
+    awk -F '\t' '$3 == 1' | wc -l
+}
+
+# saver_expect_visible CLASS COUNT WHAT
+saver_expect_visible() {
+  local shown
+  shown=$(saver_visible "$1")
+  [ "$shown" -eq "$2" ] || e2e_fail "$3: $shown visible controls of class $1, not $2" \
+    "$(probe children --exe porthaven.scr --title "$SAVER_CAPTION")"
+}
+
+saver_runs_until_armed() {
+  saver_start
+  saver_wait_until 0.5
+  screenshot "$E2E_CASE_DIR/splash.png"
+  saver_expect_visible PorthavenPanel 1 "the splash at 0.5 s"
+  saver_expect_visible PorthavenPicture 0 "the splash at 0.5 s"
+
+  saver_wait_until 2
+  screenshot "$E2E_CASE_DIR/pictures.png"
+  saver_expect_visible PorthavenPanel 0 "the pictures at 2 s"
+  saver_expect_visible PorthavenPicture 5 "the pictures at 2 s"
+  probe children --exe porthaven.scr --title "$SAVER_CAPTION" --control-class PorthavenLabel |
+    awk -F '\t' '$3 == 1 && $6 != ""' | grep -q . || e2e_fail "no message shows at 2 s"
+
+  click 20 20
+  send_key A
+  saver_wait_until 3
+  e2e_program_running || e2e_fail "a click and a key before 3.6 s ended the saver"
+
+  saver_wait_until 4.5
+  # Clear of the pictures and of the bottom quarter. Placing the pointer
+  # moves it for real, and the saver may end before winprobe posts its own
+  # report of the move: a failed post then means the window has gone.
+  if ! probe move --exe porthaven.scr 60 300 >/dev/null; then
+    sleep 1
+    if e2e_program_running; then e2e_fail "cannot move the pointer: $(e2e_last_probe_error)"; fi
+  fi
+  expect_exit 0 5
+}
+
+saver_click_ends_once_armed() {
+  saver_start
+  saver_wait_until 4.5
+  click 20 20
+  expect_exit 0 5
+}
+
+saver_second_start_ends() {
+  saver_start
+  local first=$E2E_PROGRAM_PID
+  start_program porthaven.scr /s
+  expect_exit 0 10
+  local windows
+  windows=$(probe list --title "$SAVER_CAPTION" | wc -l)
+  [ "$windows" -eq 1 ] || e2e_fail "$windows windows captioned \"$SAVER_CAPTION\", not 1"
+  E2E_PROGRAM_PID=$first
+  e2e_program_running || e2e_fail "the first saver ended with the second"
+  saver_wait_until 4.5
+  send_key A
+  expect_exit 0 5
+}
+
+e2e_case saver "/s: splash, then logo, players and a message; input before 3.6 s is ignored, a move after it ends the saver" \
+  saver_runs_until_armed
+e2e_case saver-click "/s: a click once armed ends the saver" \
+  saver_click_ends_once_armed
+e2e_case saver-second "/s while a saver runs: the second ends at once without a window" \
+  saver_second_start_ends

@@ -1,0 +1,103 @@
+# shellcheck shell=bash
+# Settings mode: /c opens the settings window; OK saves a valid delay and
+# ends the program, an invalid one gets the warning and the window stays,
+# the upgrade button hands its address to the browser, Cancel saves nothing.
+
+SETUP_TITLE="$PRODUCT_NAME Setup"
+SETUP_SITE_BASE="https://www.ashmoore.example"
+
+setup_settings_file() { printf '%s' "$E2E_INSTALL_DIR/porthaven_config.ini"; }
+
+# Opens the window with /c and waits for it; a screenshot of it goes into
+# the case's folder as NAME.png.
+setup_open() {
+  install_programs porthaven.scr
+  start_program porthaven.scr /c
+  probe wait --exe porthaven.scr --title "$SETUP_TITLE" --timeout "$E2E_TIMEOUT" >/dev/null ||
+    e2e_fail "no window titled \"$SETUP_TITLE\"; the windows of porthaven.scr:" "$(e2e_program_windows)"
+  sleep 0.5  # the first paint
+  screenshot "$E2E_CASE_DIR/$1.png"
+}
+
+
+# setup_type TEXT: replaces the delay box's text by typing, as a user does.
+setup_type() {
+  send_key --title "$SETUP_TITLE" --control-class Edit END BACKSPACE BACKSPACE BACKSPACE BACKSPACE
+  probe type --exe porthaven.scr --title "$SETUP_TITLE" --control-class Edit "$1" >/dev/null ||
+    e2e_fail "cannot type \"$1\": $(e2e_last_probe_error)"
+}
+
+setup_expect_delay_box() {
+  local shown
+  shown=$(probe children --exe porthaven.scr --title "$SETUP_TITLE" --control-class Edit | cut -f 6)
+  [ "$shown" = "$1" ] || e2e_fail "the delay box shows \"$shown\", not \"$1\""
+}
+
+setup_saves_a_valid_delay() {
+  setup_open opened
+  setup_expect_delay_box 7
+  setup_type 12
+  press '&OK' --title "$SETUP_TITLE"
+  expect_exit 0
+  cmp -s <(printf '12\r\n') "$(setup_settings_file)" ||
+    e2e_fail "the settings file holds \"$(e2e_visible "$(setup_settings_file)")\", not 12 CR LF"
+}
+
+setup_warns_of_an_invalid_delay() {
+  printf '9\r\n' | write_fixture porthaven_config.ini --raw
+  setup_open opened
+  setup_expect_delay_box 9
+  setup_type 31
+  press '&OK' --title "$SETUP_TITLE"
+  wait_for_box "$PRODUCT_NAME"
+  expect_box_text "The delay you entered was invalid. Please enter a delay between 2 and 30 seconds."
+  expect_box_buttons OK
+  screenshot "$E2E_CASE_DIR/warning.png"
+  press OK
+  probe wait-gone --exe porthaven.scr --class '#32770' --timeout 5 >/dev/null ||
+    e2e_fail "the warning stays after OK"
+  e2e_program_running || e2e_fail "the program ended after the warning"
+  setup_expect_delay_box 31
+  cmp -s <(printf '9\r\n') "$(setup_settings_file)" || e2e_fail "the settings file changed"
+  # Escape is Cancel.
+  send_key --title "$SETUP_TITLE" --control-class Edit ESCAPE
+  expect_exit 0
+  cmp -s <(printf '9\r\n') "$(setup_settings_file)" || e2e_fail "Escape changed the settings file"
+}
+
+setup_opens_the_upgrade_check() {
+  printf 'porthaven\r\nPorthaven\r\nSettings case\r\n12\r\n' | write_fixture porthaven.sdf --raw
+  setup_open opened
+  press 'Check for &upgrades (update fixture list)' --title "$SETUP_TITLE"
+  local expected="$SETUP_SITE_BASE/football/upgrade.cgi?db=12&ss=1&dn=porthaven" deadline=$((SECONDS + E2E_TIMEOUT))
+  until [ "$(opened_addresses)" = "$expected" ]; do
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "the browser was handed \"$(opened_addresses)\", not \"$expected\""
+    sleep 0.2
+  done
+  e2e_program_running || e2e_fail "the program ended after opening the page"
+  press '&Cancel' --title "$SETUP_TITLE"
+  expect_exit 0
+  [ ! -e "$(setup_settings_file)" ] || e2e_fail "Cancel wrote a settings file"
+}
+
+setup_shows_the_isp_offer() {
+  setup_open calls-offer
+  # The panels swap after 20 seconds.
+  sleep 21
+  screenshot "$E2E_CASE_DIR/isp-offer.png"
+  local shown
+  shown=$(probe children --exe porthaven.scr --title "$SETUP_TITLE" --control-text '&Install Ashmoore Internet now!' | cut -f 3)
+  [ "$shown" = 1 ] || e2e_fail "the ISP offer's button is not visible after 21 s"
+  press '&Cancel' --title "$SETUP_TITLE"
+  expect_exit 0
+}
+
+e2e_case settings-save "/c, type 12, OK: the settings file holds 12 CR LF and the program ends" \
+  setup_saves_a_valid_delay
+e2e_case settings-invalid-delay "OK with 31: the warning, the window stays, Escape ends without saving" \
+  setup_warns_of_an_invalid_delay
+e2e_case settings-upgrade-check "the upgrade button opens the upgrade check for database 12; Cancel saves nothing" \
+  setup_opens_the_upgrade_check
+e2e_case settings-isp-offer "after 20 seconds the ISP offer replaces the calls offer" \
+  setup_shows_the_isp_offer

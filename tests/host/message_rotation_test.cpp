@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/identity.h"
+#include "core/message_rotation.h"
+#include "core/message_view.h"
+#include "core/promo_messages.h"
+#include "core/saver_state.h"
+#include "platform/random_source.h"
+#include "platform/simulated/sim_form.h"
+#include "platform/simulated/simulated_platform.h"
+
+namespace porthaven {
+namespace {
+
+// A message label with the simulated font engine's metrics; it keeps what
+// the rotation did to it.
+class RecordingView : public MessageView {
+ public:
+  Twips windowWidth = SimulatedPlatform::kScreenWidth;
+  Twips screenHeight = SimulatedPlatform::kScreenHeight;
+  std::string text;
+  int colour = -1;
+  std::string typeface;
+  bool bold = false;
+  float size = 8.25f;
+  std::vector<float> requestedSizes;
+  Twips left = -1, top = -1;
+  bool visible = true;
+  std::vector<std::string> calls;  // hide, text, show: the order they came in
+
+  void Hide() override { visible = false, calls.push_back("hide"); }
+  void Show() override { visible = true, calls.push_back("show"); }
+  void SetText(const std::string& value) override {
+    text = value;
+    calls.push_back(visible ? "text while shown" : "text");
+  }
+  void SetColour(int entry) override { colour = entry; }
+  void SetTypeface(const std::string& name) override { typeface = name; }
+  void SetBold(bool value) override { bold = value; }
+  float Size() const override { return size; }
+  void SetSize(float points) override {
+    requestedSizes.push_back(points);
+    size = SimControl::SizeInEffect(points);
+  }
+  Twips MeasuredWidth() const override { return SimControl::TextWidth(text, size); }
+  Twips MeasuredHeight() const override { return SimControl::TextHeight(text, size); }
+  Twips WindowWidth() const override { return windowWidth; }
+  Twips ScreenHeight() const override { return screenHeight; }
+  void SetLeft(Twips value) override { left = value; }
+  void SetTop(Twips value) override { top = value; }
+};
+
+// The draw R for which floor(R × n) is `value`.
+float Giving(int value, int n) { return (static_cast<float>(value) + 0.5f) / static_cast<float>(n); }
+constexpr float kHighest = 0.99999994f;  // the largest draw below 1
+
+// The first draws of a call: p then q.
+const float kAdLine = Giving(175, 199);     // p = 176
+const float kNotAdLine = Giving(174, 199);  // p = 175
+const float kFixture = Giving(24, 49);      // q = 25
+const float kTrivia = Giving(23, 49);       // q = 24
+
+// The styling draws after the choice: colour 9, Arial, not bold, 14 points,
+// left and top at their lowest.
+const std::vector<float> kPlainStyle = {Giving(2, 7), Giving(0, 10), Giving(0, 10), Giving(2, 15),
+                                        0.0f, 0.0f};
+
+std::vector<float> Then(std::vector<float> first, const std::vector<float>& rest) {
+  first.insert(first.end(), rest.begin(), rest.end());
+  return first;
+}
+
+MessagePool PoolOf(const std::vector<std::string>& items) {
+  MessagePool pool;
+  for (const auto& item : items) pool.Add(item);
+  return pool;
+}
+
+class MessageRotationTest : public testing::Test {
+ protected:
+  MessageRotationTest() {
+    state.TeamDatabase.fixturePool = PoolOf({"F1", "F2", "F3"});
+    state.TeamDatabase.triviaPool = PoolOf({"T1", "T2", "T3", "T4", "End Trivia"});
+    state.TeamDatabase.adPool = PoolOf({"A1", "A2", "End Ads"});
+    AddPromoMessages(state.TeamDatabase);
+  }
+
+  // One call with these draws; every scripted draw must be used.
+  std::string Show(const std::vector<float>& draws) {
+    sim.ScriptRandom(draws);
+    ShowNextMessage(sim, state, view);
+    const float unused = 0.123f;
+    sim.ScriptRandom({unused});
+    EXPECT_EQ(sim.Rnd(), unused) << "the call left scripted draws unused";
+    return view.text;
+  }
+
+  SimulatedPlatform sim;
+  SaverState state;
+  RecordingView view;
+};
+
+TEST_F(MessageRotationTest, PoolDrawsSplitAtTheirBoundaries) {
+  struct Case {
+    const char* name;
+    std::vector<float> choice;  // the draws before the styling
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"p = 1, q = 49", {0.0f, kHighest}, "F1"},
+      {"p = 175, q = 25", {kNotAdLine, kFixture}, "F1"},
+      {"p = 175, q = 24", {kNotAdLine, kTrivia, 0.0f}, "T1"},
+      {"p = 1, q = 1", {0.0f, 0.0f, 0.0f}, "T1"},
+      {"p = 176: no q", {kAdLine, 0.0f}, "A1"},
+      {"p = 199: no q", {kHighest, Giving(1, 5)}, "A2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.FixtureCursor = 1;
+    EXPECT_EQ(Show(Then(c.choice, kPlainStyle)), c.shown);
+    EXPECT_EQ(view.colour, 9);  // the styling took the draws meant for it
+    EXPECT_FLOAT_EQ(view.size, 14.25f);
+  }
+}
+
+TEST_F(MessageRotationTest, FixturesComeInPoolOrderAndWrapAfterTheLast) {
+  std::vector<std::string> shown;
+  std::vector<int> cursors;
+  for (int i = 0; i < 4; ++i) {
+    shown.push_back(Show(Then({0.0f, kFixture}, kPlainStyle)));
+    cursors.push_back(state.FixtureCursor);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"F1", "F2", "F3", "F1"}));
+  EXPECT_EQ(cursors, (std::vector<int>{2, 3, 1, 2}));
+
+  state.TeamDatabase.fixturePool = PoolOf({"only"});
+  state.FixtureCursor = 1;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Show(Then({0.0f, kFixture}, kPlainStyle)), "only");
+    EXPECT_EQ(state.FixtureCursor, 1);
+  }
+}
+
+TEST_F(MessageRotationTest, TriviaDrawsReachEveryLineButTheEndLine) {
+  struct Case {
+    float r;
+    const char* shown;
+  };
+  const Case cases[] = {{0.0f, "T1"}, {Giving(1, 4), "T2"}, {Giving(2, 4), "T3"}, {kHighest, "T4"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.r);
+    EXPECT_EQ(Show(Then({0.0f, kTrivia, c.r}, kPlainStyle)), c.shown);
+  }
+}
+
+TEST_F(MessageRotationTest, AdDrawsTakeTheLoadedAndThePromotionalLinesNeverTheEndLine) {
+  const std::string promo2 = "Check out " + ProductName + " site at\r\n" + SiteHome + " now!";
+  const std::string promo3 = "Get free upgrades for " + ProductName + " at \r\n" + SiteHome +
+                             "\r\n(Also check out the screensaver setup screen)";
+  const std::vector<std::string> expected = {"A1", "A2", SiteDisplay, promo2, promo3};
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(Show(Then({kAdLine, Giving(k, 5)}, kPlainStyle)), expected[k]);
+  }
+  EXPECT_EQ(Show(Then({kAdLine, kHighest}, kPlainStyle)), promo3);
+  EXPECT_EQ(state.TeamDatabase.adPool.Count(), 3);  // the promotional lines are not counted
+  EXPECT_EQ(state.TeamDatabase.adPool.Item(3), "End Ads");
+}
+
+TEST_F(MessageRotationTest, PromotionalLinesFollowTheLoadedItemsWhateverTheCount) {
+  struct Case {
+    std::vector<std::string> loaded;
+    int firstPromoSlot;
+  };
+  const Case cases[] = {{{}, 1}, {{"End Ads"}, 2}, {{"A1", "A2", "End Ads"}, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.firstPromoSlot);
+    TeamDatabase database;
+    database.adPool = PoolOf(c.loaded);
+    AddPromoMessages(database);
+    const MessagePool& ads = database.adPool;
+    EXPECT_EQ(ads.Count(), static_cast<int>(c.loaded.size()));
+    EXPECT_EQ(ads.StorageEnd(), c.firstPromoSlot + 2);
+    EXPECT_EQ(ads.Item(c.firstPromoSlot), SiteDisplay);
+    EXPECT_EQ(ads.Item(c.firstPromoSlot + 1).rfind("Check out Porthaven Screensaver site at\r\n", 0), 0u);
+    EXPECT_EQ(ads.Item(c.firstPromoSlot + 2).rfind("Get free upgrades for Porthaven Screensaver at \r\n", 0), 0u);
+    for (int slot = 1; slot < c.firstPromoSlot; ++slot) EXPECT_EQ(ads.Item(slot), c.loaded[slot - 1]);
+  }
+}
+
+TEST_F(MessageRotationTest, AKindWithNothingToShowGivesWayToTheNext) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> fixtures, trivia, ads;
+    std::vector<float> choice;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"no fixtures: trivia", {}, {"T1", "T2", "End Trivia"}, {"A1", "End Ads"},
+       {0.0f, kFixture, Giving(1, 2)}, "T2"},
+      {"trivia only its end line: ads", {"F1"}, {"End Trivia"}, {"A1", "End Ads"},
+       {0.0f, kTrivia, 0.0f}, "A1"},
+      {"no fixtures, no trivia: ads", {}, {"End Trivia"}, {"A1", "End Ads"},
+       {0.0f, kFixture, 0.0f}, "A1"},
+      {"ads never read: the promotional lines", {"F1"}, {"T1", "End Trivia"}, {},
+       {kAdLine, 0.0f}, SiteDisplay.c_str()},
+      {"ads only their end line: the promotional lines", {"F1"}, {"T1", "End Trivia"}, {"End Ads"},
+       {kAdLine, 0.0f}, SiteDisplay.c_str()},
+      {"a failed load's explanation is trivia", {"Could not access database."},
+       {"Could not access database."}, {}, {0.0f, kTrivia, kHighest}, "Could not access database."},
+      {"ads cut short by a damaged file keep their last line", {"x"}, {"x"}, {"A1", "A2"},
+       {kAdLine, Giving(1, 5)}, "A2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.TeamDatabase = TeamDatabase{};
+    state.TeamDatabase.fixturePool = PoolOf(c.fixtures);
+    state.TeamDatabase.triviaPool = PoolOf(c.trivia);
+    state.TeamDatabase.adPool = PoolOf(c.ads);
+    AddPromoMessages(state.TeamDatabase);
+    state.FixtureCursor = 1;
+    EXPECT_EQ(Show(Then(c.choice, kPlainStyle)), c.shown);
+    EXPECT_EQ(state.FixtureCursor, 1);
+  }
+}
+
+TEST_F(MessageRotationTest, StylingDrawsGiveColourTypefaceWeightAndSize) {
+  struct Case {
+    float colourR, typefaceR, weightR, sizeR;
+    int colour;
+    const char* typeface;
+    bool bold;
+    float requested;
+  };
+  const Case cases[] = {
+      {0.0f, 0.0f, 0.0f, 0.0f, 7, "Arial", false, 12},
+      {kHighest, kHighest, kHighest, kHighest, 13, "Verdana", true, 26},
+      {Giving(3, 7), Giving(3, 10), Giving(4, 10), Giving(7, 15), 10, "Arial", false, 19},  // f = 4, b = 5
+      {Giving(3, 7), Giving(4, 10), Giving(5, 10), Giving(7, 15), 10, "Verdana", true, 19},  // f = 5, b = 6
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.colour << " " << c.typeface << " " << c.requested);
+    view.requestedSizes.clear();
+    Show({0.0f, kFixture, c.colourR, c.typefaceR, c.weightR, c.sizeR, 0.0f, 0.0f});
+    EXPECT_EQ(view.colour, c.colour);
+    EXPECT_EQ(view.typeface, c.typeface);
+    EXPECT_EQ(view.bold, c.bold);
+    EXPECT_EQ(view.requestedSizes, std::vector<float>{c.requested});
+  }
+}
+
+TEST_F(MessageRotationTest, ALabelAsWideAsTheWindowShrinksAPointAtATime) {
+  // "F1" is 2 characters: 20 twips wide per point. Each step asks for the
+  // size in effect less 1 (the engine keeps whole pixels).
+  struct Case {
+    Twips windowWidth;
+    std::vector<float> requested;
+  };
+  const Case cases[] = {
+      {241, {12}},                       // narrower: kept
+      {240, {12, 11}},                   // exactly as wide: shrunk
+      {200, {12, 11, 10.25f, 9.5f}},     // 240, 225, 210, then 195
+      {10, {12, 11, 10.25f, 9.5f, 8.75f, 8, 7.25f, 6.5f, 5.75f, 5, 4.25f, 3.5f, 2.75f, 2, 1.25f,
+            1}},                         // stops at the smallest size
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.windowWidth);
+    view.windowWidth = c.windowWidth;
+    view.requestedSizes.clear();
+    state.FixtureCursor = 1;
+    Show({0.0f, kFixture, 0.0f, 0.0f, 0.0f, 0.0f, kHighest, 0.0f});
+    ASSERT_EQ(view.requestedSizes.size(), c.requested.size());
+    for (std::size_t i = 0; i < c.requested.size(); ++i)
+      EXPECT_NEAR(view.requestedSizes[i], c.requested[i], 1e-4) << "step " << i;
+    const Twips width = view.MeasuredWidth();
+    if (width >= c.windowWidth) {
+      EXPECT_FLOAT_EQ(view.size, 0.75f);  // one pixel
+      EXPECT_EQ(view.left, 0);           // still too wide: it starts at the left edge
+    } else {
+      EXPECT_FLOAT_EQ(view.left, std::floor(kHighest * (c.windowWidth - width + 1)));
+    }
+  }
+}
+
+TEST_F(MessageRotationTest, PlacesTheLabelInTheBottomQuarterOnTheScreen) {
+  // Window 15360 twips wide, screen 11520 high, so the quarter is 2880; at
+  // 14 points (14.25 in effect) a line is 342 twips high, "F1" 285 wide.
+  std::string nineLines = "x", fortyOneLines = "x";
+  for (int i = 1; i < 9; ++i) nineLines += "\r\nx";       // 3078 high
+  for (int i = 1; i < 41; ++i) fortyOneLines += "\r\nx";  // 14022 high
+  struct Case {
+    const char* name;
+    std::string text;
+    float leftR, topR;
+    Twips left, top;
+  };
+  const Case cases[] = {
+      {"lowest draws", "F1", 0.0f, 0.0f, 0, 8640},
+      {"highest draws", "F1", kHighest, kHighest, 15360 - 285, 11520 - 342 - 1},
+      {"taller than the quarter: its bottom edge on the screen", nineLines, 0.0f, 0.0f, 0,
+       11520 - 3078},
+      {"taller than the screen: its top edge on it", fortyOneLines, 0.0f, kHighest, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.TeamDatabase.fixturePool = PoolOf({c.text});
+    state.FixtureCursor = 1;
+    Show(Then({0.0f, kFixture}, {Giving(2, 7), 0.0f, 0.0f, Giving(2, 15), c.leftR, c.topR}));
+    EXPECT_FLOAT_EQ(view.left, c.left);
+    EXPECT_FLOAT_EQ(view.top, c.top);
+  }
+}
+
+TEST_F(MessageRotationTest, HidesTheLabelWhileItChangesAndShowsItAtTheEnd) {
+  Show(Then({0.0f, kFixture}, kPlainStyle));
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"hide", "text", "show"}));
+  EXPECT_TRUE(view.visible);
+}
+
+TEST_F(MessageRotationTest, ReseedsFromTheClockBeforeTheChoiceAndBeforeTheStyling) {
+  sim.SetClock(Date{2026, 12, 18}, TimeOfDay{15 * 3600});
+  RandomSource seeded;
+  seeded.Reseed(sim.SecondsSinceMidnight());
+  const float first = seeded.Draw();
+  ShowNextMessage(sim, state, view);
+  // Both the pool draw and the colour draw are the first draw after a reseed.
+  EXPECT_EQ(view.colour, static_cast<int>(std::floor(first * 7)) + 7);
+  const bool adLine = view.text[0] != 'F' && view.text[0] != 'T';
+  EXPECT_EQ(adLine, std::floor(first * 199) + 1 > 175) << view.text;
+  const RecordingView firstCall = view;
+  ShowNextMessage(sim, state, view);  // the same moment: the same draws
+  EXPECT_EQ(view.colour, firstCall.colour);
+  EXPECT_EQ(view.left, firstCall.left);
+  EXPECT_EQ(view.top, firstCall.top);
+}
+
+}  // namespace
+}  // namespace porthaven

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/identity.h"
+#include "core/launch.h"
+#include "core/saver_state.h"
+#include "platform/simulated/sim_form.h"
+#include "platform/simulated/simulated_platform.h"
+#include "saver/program_windows.h"
+
+namespace porthaven {
+namespace {
+
+constexpr const char* kWindow = "screenSaverWindow";
+constexpr Twips kScreenWidth = SimulatedPlatform::kScreenWidth;    // 15360
+constexpr Twips kScreenHeight = SimulatedPlatform::kScreenHeight;  // 11520
+const char* const kPictures[] = {"PicLogo", "PicPlayer1", "PicPlayer2", "PicPlayer3", "PicPlayer4"};
+
+// A start of the saver with "/s" and a delay; every message the rotation
+// shows is the next of 99 numbered fixtures, so the fixture cursor counts
+// the messages.
+class SaverRun {
+ public:
+  explicit SaverRun(const std::string& delay = "7") : windows_(sim, state) {
+    sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", delay + "\r\n");
+    sim.SetCommandLine("/s");
+    sim.Run([&] { Main(sim, state, windows_); });
+    MessagePool fixtures;
+    for (int i = 1; i <= 99; ++i) fixtures.Add("fixture " + std::to_string(i));
+    state.TeamDatabase.fixturePool = fixtures;
+  }
+
+  // Draws of 0.5 choose a fixture (p = 100, q = 25) and Picture2 (r = 25).
+  void ScriptMiddleDraws(int count) { sim.ScriptRandom(std::vector<float>(count, 0.5f)); }
+  void AdvanceTo(long ms) { sim.AdvanceBy(static_cast<int>(ms - sim.ElapsedMilliseconds())); }
+
+  SimForm& Window() { return *sim.FindForm(kWindow); }
+  Control& Item(const char* name) { return Window().Item(name); }
+  bool Visible(const char* name) { return Item(name).Visible(); }
+  int MessagesShown() const { return state.FixtureCursor - 1; }
+  bool PicturesVisible() {
+    for (const char* picture : kPictures)
+      if (!Visible(picture)) return false;
+    return true;
+  }
+  bool PicturesHidden() {
+    for (const char* picture : kPictures)
+      if (Visible(picture)) return false;
+    return true;
+  }
+
+  SimulatedPlatform sim;
+  SaverState state;
+
+ private:
+  ProgramWindows windows_;
+};
+
+TEST(ScreenSaverWindow, LoadsMaximisedWithTheSplashCentredAndTheRowOfPlayersUnderTheLogo) {
+  SaverRun run;
+  SimForm& window = run.Window();
+  EXPECT_EQ(window.Caption(), "Screensaver Main Form");
+  EXPECT_TRUE(window.Maximised());
+  EXPECT_TRUE(window.Shown());
+  EXPECT_EQ(window.Label("jokeLabel").TextAlignment(), Alignment::Centre);
+  EXPECT_EQ(window.Timer("Timer1").Interval(), 7000);
+  EXPECT_FALSE(window.Timer("Timer1").Enabled());
+
+  EXPECT_EQ(run.Item("Label3").Text(), ProductName);
+  EXPECT_EQ(run.Item("Label4").Text(), "1");
+  EXPECT_EQ(run.Item("Label5").Text(), "Ashmoore Entertainment UK presents...");
+  EXPECT_EQ(run.Item("Label10").Text(),
+            CreditPrefix + " A " + SiteDisplay + " product by " + AuthorName + ".");
+
+  struct Place {
+    const char* name;
+    Twips left, top;
+  };
+  // Logo top SH / 20 = 576; the row's top 576 + 576 + 2820; gap 768 twips
+  // (5 % of 15360); the row is 4 x 1860 + 3 x 768 = 9744 wide.
+  const Place places[] = {
+      {"Picture1", (kScreenWidth - 4215) / 2, (kScreenHeight - 3135) / 2},
+      {"PicLogo", (kScreenWidth - 2310) / 2, 576},
+      {"PicPlayer1", 2808, 3972},
+      {"PicPlayer2", 2808 + 2628, 3972},
+      {"PicPlayer3", 2808 + 2 * 2628, 3972},
+      {"PicPlayer4", 2808 + 3 * 2628, 3972},
+  };
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.name);
+    EXPECT_FLOAT_EQ(run.Item(place.name).Left(), place.left);
+    EXPECT_FLOAT_EQ(run.Item(place.name).Top(), place.top);
+  }
+}
+
+TEST(ScreenSaverWindow, FollowsItsTimelineOnTheVirtualClock) {
+  struct Moment {
+    long ms;
+    int messages;
+    bool splash, pictures, message;
+    const char* panel;  // the advertisement shown, or nullptr
+    const char* armed;  // the text of labelxx
+  };
+  // A 7 s delay: Timer1 runs from 1.5 s (the second firing of Timer2 at
+  // 3.0 s does not restart it) until the advertisement at 60 s, and again
+  // from its end at 70 s.
+  const Moment timeline[] = {
+      {0, 0, true, false, false, nullptr, ""},
+      {1499, 0, true, false, false, nullptr, ""},
+      {1500, 1, false, true, true, nullptr, ""},
+      {2999, 1, false, true, true, nullptr, ""},
+      {3000, 2, false, true, true, nullptr, ""},
+      {3599, 2, false, true, true, nullptr, ""},
+      {3600, 2, false, true, true, nullptr, "ok"},
+      {4500, 2, false, true, true, nullptr, "ok"},  // no third Timer2 message
+      {8499, 2, false, true, true, nullptr, "ok"},
+      {8500, 3, false, true, true, nullptr, "ok"},
+      {57500, 10, false, true, true, nullptr, "ok"},
+      {59999, 10, false, true, true, nullptr, "ok"},
+      {60000, 10, false, false, false, "Picture2", "ok"},
+      {69999, 10, false, false, false, "Picture2", "ok"},
+      {70000, 11, false, true, true, nullptr, "ok"},  // a message as the panel goes
+      {76999, 11, false, true, true, nullptr, "ok"},
+      {77000, 12, false, true, true, nullptr, "ok"},
+      {119000, 18, false, true, true, nullptr, "ok"},
+      {120000, 18, false, false, false, "Picture2", "ok"},
+      {130000, 19, false, true, true, nullptr, "ok"},
+  };
+  SaverRun run;
+  run.ScriptMiddleDraws(1000);
+  for (const Moment& moment : timeline) {
+    SCOPED_TRACE(moment.ms);
+    run.AdvanceTo(moment.ms);
+    EXPECT_EQ(run.MessagesShown(), moment.messages);
+    EXPECT_EQ(run.Visible("Picture1"), moment.splash);
+    EXPECT_EQ(run.PicturesVisible(), moment.pictures);
+    EXPECT_EQ(run.PicturesHidden(), !moment.pictures);
+    EXPECT_EQ(run.Visible("jokeLabel"), moment.message);
+    EXPECT_EQ(run.Visible("Picture2"), moment.panel && std::string(moment.panel) == "Picture2");
+    EXPECT_EQ(run.Visible("Picture3"), false);
+    EXPECT_EQ(run.Item("labelxx").Text(), moment.armed);
+    EXPECT_EQ(run.Window().Timer("Timer1").Enabled(), moment.messages > 0 && !moment.panel);
+  }
+  EXPECT_EQ(run.Item("jokeLabel").Text(), "fixture 19");
+  EXPECT_TRUE(run.sim.Running());
+}
+
+TEST(ScreenSaverWindow, AdvertisementsKeepTheirMinuteRhythmWhateverTheDelay) {
+  // With a 55 s delay, Timer1 fires once before the first advertisement
+  // (at 56.5 s) and never between two of them: from then on the message
+  // changes only as a panel goes.
+  const long messagesAt[][2] = {{56499, 2}, {56500, 3}, {69999, 3}, {70000, 4},
+                                {119999, 4}, {130000, 5}, {189999, 5}, {190000, 6}};
+  SaverRun run("55");
+  run.ScriptMiddleDraws(1000);
+  for (const auto& [ms, messages] : messagesAt) {
+    SCOPED_TRACE(ms);
+    run.AdvanceTo(ms);
+    EXPECT_EQ(run.MessagesShown(), messages);
+  }
+  for (long adStart : {60000L, 120000L, 180000L}) {
+    SCOPED_TRACE(adStart);
+    SaverRun fresh("55");
+    fresh.ScriptMiddleDraws(1000);
+    fresh.AdvanceTo(adStart - 1);
+    EXPECT_FALSE(fresh.Visible("Picture2"));
+    fresh.AdvanceTo(adStart);
+    EXPECT_TRUE(fresh.Visible("Picture2"));
+    fresh.AdvanceTo(adStart + 9999);
+    EXPECT_TRUE(fresh.Visible("Picture2"));
+    fresh.AdvanceTo(adStart + 10000);
+    EXPECT_FALSE(fresh.Visible("Picture2"));
+  }
+}
+
+TEST(ScreenSaverWindow, TheAdvertisementDrawPicksAPanelAndCentresIt) {
+  struct Case {
+    float r;
+    const char* shown;
+    const char* hidden;
+  };
+  const Case cases[] = {
+      {24.5f / 49, "Picture2", "Picture3"},  // r = 25
+      {0.99999994f, "Picture2", "Picture3"},  // r = 49
+      {23.5f / 49, "Picture3", "Picture2"},  // r = 24
+      {0.0f, "Picture3", "Picture2"},        // r = 1
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.r);
+    SaverRun run;
+    // Ten messages of eight draws each come before the advertisement.
+    run.ScriptMiddleDraws(80);
+    run.AdvanceTo(59999);
+    run.sim.ScriptRandom({c.r});
+    run.AdvanceTo(60000);
+    EXPECT_TRUE(run.Visible(c.shown));
+    EXPECT_FALSE(run.Visible(c.hidden));
+    EXPECT_FLOAT_EQ(run.Item(c.shown).Left(), (kScreenWidth - 5415) / 2);
+    EXPECT_FLOAT_EQ(run.Item(c.shown).Top(), (kScreenHeight - 6735) / 2);
+    run.AdvanceTo(70000);
+    EXPECT_FALSE(run.Visible(c.shown));
+  }
+}
+
+TEST(ScreenSaverWindow, InputEndsTheSaverOnlyOnceArmedAndOnlyOnTheWindowItself) {
+  using Step = std::function<void(SimulatedPlatform&)>;
+  const auto click = [](const char* control) {
+    return [control](SimulatedPlatform& sim) { sim.Click(kWindow, control); };
+  };
+  const auto key = [](SimulatedPlatform& sim) { sim.KeyDown(kWindow, 'A'); };
+  const auto character = [](SimulatedPlatform& sim) { sim.KeyPress(kWindow, ' '); };
+  const auto move = [](Twips x, Twips y, const char* control = "") {
+    return [=](SimulatedPlatform& sim) { sim.MouseMove(kWindow, x, y, control); };
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> before;  // at 2 s, before the exit is armed at 3.6 s
+    std::vector<Step> after;   // at 4 s
+    bool ends;
+  };
+  const Case cases[] = {
+      {"clicks and keys before arming", {click(""), key, character}, {}, false},
+      {"a click once armed", {}, {click("")}, true},
+      {"a key once armed", {}, {key}, true},
+      {"a character once armed", {}, {character}, true},
+      {"clicks on the message, the splash, a picture, a panel", {},
+       {click("jokeLabel"), click("Picture1"), click("PicPlayer2"), click("Picture3")}, false},
+      {"the first move", {}, {move(100, 100)}, false},
+      {"a move to the same place", {}, {move(100, 100), move(100, 100)}, false},
+      {"a move to a new place", {}, {move(100, 100), move(101, 100)}, true},
+      {"moves before arming count for the first one after", {move(100, 100), move(200, 200)},
+       {move(300, 300)}, true},
+      {"a move after one recorded at 0, 0", {move(100, 100), move(0, 0)}, {move(50, 50)}, false},
+      {"the move after that", {move(100, 100), move(0, 0)}, {move(50, 50), move(60, 60)}, true},
+      {"moves over a control", {}, {move(100, 100), move(200, 200, "PicLogo"), move(300, 300, "PicLogo")},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaverRun run;
+    run.AdvanceTo(2000);
+    for (const Step& step : c.before) step(run.sim);
+    EXPECT_FALSE(run.sim.Ended());
+    run.AdvanceTo(4000);
+    for (const Step& step : c.after) step(run.sim);
+    EXPECT_EQ(run.sim.Ended(), c.ends);
+    EXPECT_EQ(run.sim.CursorDisplayCount(), c.ends ? 0 : -1);  // the pointer is shown again
+    EXPECT_TRUE(run.sim.MessageBoxes().empty());
+  }
+}
+
+TEST(ScreenSaverWindow, NothingRunsAfterTheEnd) {
+  SaverRun run;
+  run.ScriptMiddleDraws(1000);
+  run.AdvanceTo(5000);
+  run.sim.KeyDown(kWindow, 'A');
+  ASSERT_TRUE(run.sim.Ended());
+  const int messages = run.MessagesShown();
+  run.sim.AdvanceBy(120000);
+  EXPECT_EQ(run.MessagesShown(), messages);
+  EXPECT_EQ(run.sim.CursorDisplayCount(), 0);
+  EXPECT_EQ(run.sim.FindWindowA("Screensaver Main Form"), 0u);
+}
+
+TEST(ScreenSaverWindow, ASecondStartWhileOneRunsShowsNothing) {
+  SaverRun run;
+  SaverState second;
+  ProgramWindows secondWindows(run.sim, second);
+  run.sim.Run([&] { Main(run.sim, second, secondWindows); });
+  EXPECT_EQ(second.TeamDatabase.fixturePool.Count(), 0);  // nothing was loaded
+  EXPECT_EQ(run.sim.CursorDisplayCount(), -1);          // nor hidden twice
+  EXPECT_TRUE(run.sim.Running());
+}
+
+}  // namespace
+}  // namespace porthaven

@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/identity.h"
+#include "core/launch.h"
+#include "core/saver_state.h"
+#include "platform/simulated/sim_form.h"
+#include "platform/simulated/simulated_platform.h"
+#include "saver/program_windows.h"
+
+namespace porthaven {
+namespace {
+
+constexpr const char* kSettingsFile = "C:\\PORTHAVEN\\porthaven_config.ini";
+constexpr const char* kDatabase = "C:\\PORTHAVEN\\porthaven.sdf";
+constexpr const char* kInstaller = "C:\\PORTHAVEN\\setup_ashmoore_internet_access.exe";
+constexpr const char* kWindow = "setupWindow";
+
+const std::string kOutOfRange =
+    "The delay you entered was invalid. Please enter a delay between 2 and 30 seconds.";
+
+std::string DatabaseOfVersion(int version) {
+  return "porthaven\r\nPorthaven\r\nSettings tests\r\n" + std::to_string(version) + "\r\n";
+}
+
+// One run of the saver in settings mode, started as the control panel does.
+class SetupWindowTest : public testing::Test {
+ protected:
+  SimulatedPlatform sim;
+  SaverState state;
+  std::optional<ProgramWindows> windows;
+
+  // Starts with this settings file (nullopt: none).
+  void Open(const std::optional<std::string>& settingsFile = "9\r\n") {
+    if (settingsFile) sim.WriteFile(kSettingsFile, *settingsFile);
+    windows.emplace(sim, state);
+    sim.SetCommandLine("/c");
+    sim.Run([&] { Main(sim, state, *windows); });
+    ASSERT_NE(Window(), nullptr);
+  }
+  SimForm* Window() { return sim.FindForm(kWindow); }
+  Control& Item(const char* name) { return Window()->Item(name); }
+  void Type(const std::string& text) { Item("Text1").SetText(text); }
+  void Press(const char* control) { sim.Click(kWindow, control); }
+  bool Shows(const char* panel) { return Window()->Item(panel).Visible(); }
+};
+
+TEST_F(SetupWindowTest, OpensAtTheCornerShowingTheStoredDelay) {
+  const std::pair<std::optional<std::string>, const char*> cases[] = {
+      {std::nullopt, "7"},
+      {"", "7"},
+      {"12\r\n", "12"},
+      {"\"2.5\"\r\nmore\r\n", "2.5"},
+      {"abc", "abc"},  // shown as stored; only OK examines it
+  };
+  for (const auto& [file, shown] : cases) {
+    SCOPED_TRACE(file.value_or("(no settings file)"));
+    SimulatedPlatform fresh;
+    SaverState freshState;
+    ProgramWindows freshWindows(fresh, freshState);
+    if (file) fresh.WriteFile(kSettingsFile, *file);
+    fresh.SetCommandLine("/c");
+    fresh.Run([&] { Main(fresh, freshState, freshWindows); });
+    SimForm* window = fresh.FindForm(kWindow);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Shown());
+    EXPECT_EQ(window->Item("Text1").Text(), shown);
+    EXPECT_EQ(window->Left(), 0);
+    EXPECT_EQ(window->Top(), 0);
+    EXPECT_EQ(window->Caption(), "Porthaven Screensaver Setup");
+    EXPECT_EQ(window->Item("Label1").Text(), "Porthaven Screensaver");
+    EXPECT_EQ(window->Item("Label2").Text(), "1");
+    EXPECT_TRUE(fresh.MessageBoxes().empty());
+  }
+}
+
+TEST_F(SetupWindowTest, OkStoresAndSavesADelayFromTwoToThirtyAndCloses) {
+  struct Case {
+    const char* typed;
+    const char* stored;
+    char decimalSeparator;
+  };
+  const Case cases[] = {
+      {"2", "2", '.'},       {"30", "30", '.'},    {"2.5", "2.5", '.'},  {"7", "7", '.'},
+      {"12abc", "12", '.'},  {"1 5", "15", '.'},   {"7.0", "7", '.'},    {"2.50", "2.5", '.'},
+      {" 8 ", "8", '.'},     {"+4", "4", '.'},     {"3E1", "30", '.'},   {"29.999", "29.999", '.'},
+      // A comma user's fraction is still written with ".", so it reads back whole.
+      {"2.5", "2.5", ','},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "'" << c.typed << "' with '" << c.decimalSeparator << "'");
+    SimulatedPlatform fresh;
+    SaverState freshState;
+    ProgramWindows freshWindows(fresh, freshState);
+    fresh.SetDecimalSeparator(c.decimalSeparator);
+    fresh.WriteFile(kSettingsFile, "9\r\n");
+    fresh.SetCommandLine("/c");
+    fresh.Run([&] { Main(fresh, freshState, freshWindows); });
+    fresh.FindForm(kWindow)->Item("Text1").SetText(c.typed);
+    fresh.Click(kWindow, "Command1");
+    EXPECT_EQ(freshState.DelayText, c.stored);
+    EXPECT_EQ(fresh.ReadFile(kSettingsFile), std::string(c.stored) + "\r\n");
+    EXPECT_EQ(fresh.FindForm(kWindow), nullptr);
+    EXPECT_FALSE(fresh.Running());
+    EXPECT_TRUE(fresh.MessageBoxes().empty());
+  }
+}
+
+TEST_F(SetupWindowTest, OkWithADelayOutOfRangeWarnsAndKeepsEverything) {
+  Open("9\r\n");
+  const char* rejected[] = {"1",  "31", "0",   "",     "abc", "1.99", "30.01", "-5",
+                            "-", ".",  "0x10", "1E400", "x12", "1e0", "3E2", "1,9e1"};
+  std::size_t boxes = 0;
+  for (const char* typed : rejected) {
+    SCOPED_TRACE(std::string("'") + typed + "'");
+    Type(typed);
+    Press("Command1");
+    ASSERT_EQ(sim.MessageBoxes().size(), ++boxes);
+    const MessageBoxRecord& box = sim.MessageBoxes().back();
+    EXPECT_EQ(box.text, kOutOfRange);
+    EXPECT_EQ(box.title, "Porthaven Screensaver");
+    EXPECT_EQ(box.style, 48);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Item("Text1").Text(), typed);
+    EXPECT_EQ(state.DelayText, "9");
+    EXPECT_EQ(sim.ReadFile(kSettingsFile), "9\r\n");
+  }
+  // The window is still there for another try.
+  Type("10");
+  Press("Command1");
+  EXPECT_EQ(sim.ReadFile(kSettingsFile), "10\r\n");
+  EXPECT_FALSE(sim.Running());
+}
+
+TEST_F(SetupWindowTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowCloses) {
+  Open("9\r\n");
+  sim.DenyWriting(kSettingsFile);
+  Type("12");
+  Press("Command1");
+  ASSERT_EQ(sim.MessageBoxes().size(), 1u);
+  const MessageBoxRecord& box = sim.MessageBoxes()[0];
+  EXPECT_EQ(box.title, "Porthaven Screensaver: couldn't open file!");
+  EXPECT_EQ(box.style, 48);
+  EXPECT_EQ(box.text,
+            "Porthaven Screensaver could not write to the settings file porthaven_config.ini."
+            "\r\n\r\nPlease contact Ashmoore Entertainment UK for support: \r\n\r\nWeb: " +
+                SiteHome + "\r\nE-mail: " + SupportEmail);
+  EXPECT_EQ(state.DelayText, "12");
+  EXPECT_EQ(sim.ReadFile(kSettingsFile), "9\r\n");
+  EXPECT_EQ(Window(), nullptr);
+  EXPECT_FALSE(sim.Running());
+}
+
+TEST_F(SetupWindowTest, CancelEscapeAndTheCloseBoxSaveNothing) {
+  enum class Way { Cancel, Escape, CloseBox };
+  for (Way way : {Way::Cancel, Way::Escape, Way::CloseBox}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    SimulatedPlatform fresh;
+    SaverState freshState;
+    ProgramWindows freshWindows(fresh, freshState);
+    fresh.WriteFile(kSettingsFile, "9\r\n");
+    fresh.SetCommandLine("/c");
+    fresh.Run([&] { Main(fresh, freshState, freshWindows); });
+    fresh.FindForm(kWindow)->Item("Text1").SetText("25");
+    switch (way) {
+      case Way::Cancel: fresh.Click(kWindow, "Command3"); break;
+      case Way::Escape: fresh.KeyDown(kWindow, SimulatedPlatform::kEscapeKey); break;
+      case Way::CloseBox: fresh.PressCloseBox(kWindow); break;
+    }
+    EXPECT_EQ(fresh.FindForm(kWindow), nullptr);
+    EXPECT_FALSE(fresh.Running());
+    EXPECT_EQ(freshState.DelayText, "9");
+    EXPECT_EQ(fresh.ReadFile(kSettingsFile), "9\r\n");
+    EXPECT_EQ(fresh.FilesIn(SimulatedPlatform::kProgramDirectory),
+              (std::vector<std::string>{"porthaven_config.ini"}));
+    EXPECT_TRUE(fresh.MessageBoxes().empty());
+  }
+}
+
+TEST_F(SetupWindowTest, TheInstallerStartsOnlyAfterYes) {
+  const std::string question =
+      "Only switch to Ashmoore Internet if you are using pay-as-you-go Internet access i.e. "
+      "*NOT* any of the following: \r\n- BT Anytime \r\n- Freeserve Anytime \r\n- AOL Dialup "
+      "(with 'no internet call charges')\r\nor any 'anytime', 'unlimited' or 'unmetered' "
+      "package.\r\n\r\nAshmoore Internet (Dialwise) will be automatically used in future if you "
+      "install it. \r\n\r\nDo you want to set up Ashmoore Internet on this computer? \r\n"
+      "Installing Ashmoore Internet will take about 20 seconds.";
+  const std::string notFound = "Could not find the Ashmoore Internet installer file. \r\n\r\n"
+                               "Please go to " + SiteBase + "/uk/ and download it. ";
+  struct Case {
+    const char* name;
+    int answer;
+    bool installerThere;
+    bool started;
+    bool notFoundShown;
+  };
+  const Case cases[] = {
+      {"No", kAnswerNo, true, false, false},
+      {"Yes without the installer", kAnswerYes, false, false, true},
+      {"Yes with the installer", kAnswerYes, true, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimulatedPlatform fresh;
+    SaverState freshState;
+    ProgramWindows freshWindows(fresh, freshState);
+    if (c.installerThere) fresh.WriteFile(kInstaller, "MZ");
+    fresh.SetCommandLine("/c");
+    fresh.Run([&] { Main(fresh, freshState, freshWindows); });
+    fresh.AnswerMessageBoxes({c.answer});
+    fresh.Click(kWindow, "Command2");
+
+    const auto& boxes = fresh.MessageBoxes();
+    ASSERT_EQ(boxes.size(), c.notFoundShown ? 2u : 1u);
+    EXPECT_EQ(boxes[0].title, "Install Ashmoore Internet?");
+    EXPECT_EQ(boxes[0].text, question);
+    EXPECT_EQ(boxes[0].style, 65572);
+    if (c.notFoundShown) {
+      EXPECT_EQ(boxes[1].title, "Couldn't find the Ashmoore Internet Installer file.");
+      EXPECT_EQ(boxes[1].text, notFound);
+      EXPECT_EQ(boxes[1].style, 64);
+    }
+    ASSERT_EQ(fresh.StartedPrograms().size(), c.started ? 1u : 0u);
+    if (c.started) {
+      EXPECT_EQ(fresh.StartedPrograms()[0].path, kInstaller);
+      EXPECT_EQ(fresh.StartedPrograms()[0].windowStyle, 1);
+    }
+    EXPECT_NE(fresh.FindForm(kWindow), nullptr);
+  }
+}
+
+TEST_F(SetupWindowTest, WebButtonsAndLinksOpenTheirAddressesOwnedByTheWindow) {
+  Open();
+  sim.WriteFile(kDatabase, DatabaseOfVersion(12));
+  const std::pair<const char*, std::string> cases[] = {
+      {"Command4", SiteBase + "/football/upgrade.cgi?db=12&ss=1&dn=porthaven"},
+      {"Command5", SiteBase + "/uk/bounce.cgi?loc=uk&dn=porthaven"},
+      {"Label15", SiteBase + "/football/bounce.cgi?devname=porthaven&v=1&where=cheapcalls"},
+      {"Label18", SiteBase + "/football/bounce.cgi?devname=porthaven&v=1&where=internet"},
+  };
+  std::size_t calls = 0;
+  for (const auto& [control, address] : cases) {
+    SCOPED_TRACE(control);
+    Type("25");  // an unconfirmed edit stays as it is
+    Press(control);
+    ASSERT_EQ(sim.ShellCalls().size(), ++calls);
+    const ShellRecord& call = sim.ShellCalls().back();
+    EXPECT_EQ(call.owner, Window()->Handle());
+    EXPECT_NE(call.owner, 0u);
+    EXPECT_EQ(call.operation, "Open");
+    EXPECT_EQ(call.file, address);
+    EXPECT_EQ(call.parameters, "");
+    EXPECT_EQ(call.directory, "C:\\PORTHAVEN");
+    EXPECT_EQ(call.showCommand, 1);
+    EXPECT_EQ(Item("Text1").Text(), "25");
+  }
+  EXPECT_TRUE(sim.MessageBoxes().empty());
+  EXPECT_EQ(sim.ReadFile(kSettingsFile), "9\r\n");
+  EXPECT_TRUE(sim.Running());
+}
+
+TEST_F(SetupWindowTest, TheUpgradeCheckReadsTheVersionAtTheClick) {
+  Open();
+  const std::pair<std::optional<int>, const char*> steps[] = {
+      {std::nullopt, "db=-1&"}, {7, "db=7&"}, {12, "db=12&"}, {std::nullopt, "db=-1&"}};
+  for (const auto& [version, expected] : steps) {
+    SCOPED_TRACE(expected);
+    if (version) {
+      sim.WriteFile(kDatabase, DatabaseOfVersion(*version));
+    } else if (sim.FileExists(kDatabase)) {
+      sim.DeleteFile(kDatabase);
+    }
+    Press("Command4");
+    ASSERT_FALSE(sim.ShellCalls().empty());
+    EXPECT_NE(sim.ShellCalls().back().file.find(std::string("?") + expected), std::string::npos)
+        << sim.ShellCalls().back().file;
+  }
+}
+
+TEST_F(SetupWindowTest, TheOfferPanelsTakeTurnsEveryTwentySeconds) {
+  Open();
+  struct Step {
+    int advance;
+    bool calls;  // the calls offer shows, the ISP offer not; otherwise the reverse
+  };
+  const Step steps[] = {{0, true},      {19999, true}, {1, false},    {19999, false},
+                        {1, true},      {20000, false}, {20000, true}};
+  long at = 0;
+  for (const Step& step : steps) {
+    sim.AdvanceBy(step.advance);
+    at += step.advance;
+    SCOPED_TRACE(at);
+    EXPECT_EQ(Shows("Picture1"), step.calls);
+    EXPECT_EQ(Shows("Picture2"), !step.calls);
+  }
+  EXPECT_TRUE(sim.MessageBoxes().empty());
+}
+
+// Every control lies inside the part of its container that can be seen, so
+// nothing of a caption or button is cut off.
+TEST_F(SetupWindowTest, EveryControlFitsInsideWhatHoldsIt) {
+  Open();
+  const FormSpec& design = Window()->Design();
+  struct Extent {
+    Twips width, height;
+  };
+  auto visibleExtent = [&](const std::string& name, auto& self) -> Extent {
+    if (name.empty()) return {design.width, design.height};
+    for (const ControlSpec& control : design.controls) {
+      if (control.name != name) continue;
+      const Extent outer = self(control.parent, self);
+      return {std::min(control.width, outer.width - control.left),
+              std::min(control.height, outer.height - control.top)};
+    }
+    ADD_FAILURE() << "no container " << name;
+    return {0, 0};
+  };
+  for (const ControlSpec& control : design.controls) {
+    if (control.kind == ControlKind::Timer) continue;
+    SCOPED_TRACE(control.name);
+    const Extent inside = visibleExtent(control.parent, visibleExtent);
+    EXPECT_LE(control.left + control.width, inside.width);
+    if (control.kind != ControlKind::Picture) {  // the panels run past the window's foot
+      EXPECT_LE(control.top + control.height, inside.height);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace porthaven
