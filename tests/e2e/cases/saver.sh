@@ -71,6 +71,10 @@ saver_runs_until_armed() {
 
 saver_click_ends_once_armed() {
   saver_start
+  # Placing the pointer for the click moves it for real; it goes to the
+  # click's point before arming, so that the click alone ends the saver.
+  saver_wait_until 1
+  move_mouse 20 20
   saver_wait_until 4.5
   click 20 20
   expect_exit 0 5
