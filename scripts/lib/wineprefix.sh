@@ -25,6 +25,9 @@ wineprefix_start() {
     # No window manager runs on Xvfb: windows that Wine leaves to one wait
     # 2 s for it each time they are hidden. So Wine places them itself.
     wineprefix_detached wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f || return 1
+    # Wine's own fonts (Marlett for caption buttons, Wingdings, Tahoma) are
+    # found only in the prefix's Fonts folder.
+    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
     touch "$WINEPREFIX/.porthaven-ready"
   fi
 }
