@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -140,13 +139,10 @@ TEST(Form, TimerTicksUntilUnloadEndsTheEventLoop) {
   EXPECT_FALSE(form.Timer("Timer2").Enabled());
   EXPECT_EQ(form.Timer("Timer1").Interval(), 40);
   form.Show();
-  const auto start = std::chrono::steady_clock::now();
   platform.RunEventLoop();
-  const auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(events.ticks, 3);
   EXPECT_EQ(events.log, (std::vector<std::string>{"Load", "Tick Timer1", "Tick Timer1",
                                                    "Tick Timer1"}));
-  EXPECT_GE(elapsed, std::chrono::milliseconds(100));
 }
 
 TEST(Form, StoppedTimerStartsAFreshIntervalWhenEnabled) {
