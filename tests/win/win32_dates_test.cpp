@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/platform_error.h"
@@ -139,6 +140,18 @@ TEST(Random, DrawsInTheUnitIntervalAndReseeds) {
   }
   platform.Randomize();
   EXPECT_LT(platform.Rnd(), 1.0f);
+}
+
+// The platform as the programs make it reads dates by the user's own
+// regional settings. ctest runs this once under a UK and once under a US
+// setting, naming the one it chose in PORTHAVEN_EXPECTED_REGION.
+TEST(UserRegionalSettings, DecideHowTheProgramsReadDates) {
+  const char* expected = std::getenv("PORTHAVEN_EXPECTED_REGION");
+  if (!expected) GTEST_SKIP() << "run by ctest with a regional setting";
+  Win32Platform platform;
+  const Date date = platform.ParseDate("06/07/2026");
+  EXPECT_EQ(date, std::string(expected) == "uk" ? (Date{2026, 7, 6}) : (Date{2026, 6, 7}))
+      << expected << ": read as " << date.year << "-" << date.month << "-" << date.day;
 }
 
 }  // namespace
