@@ -51,10 +51,11 @@ constexpr Command kCommands[] = {
      "RIGHT, UP, DOWN, SHIFT, CONTROL, ALT, F1..F12 or 0xNN. The receiver's message\n"
      "loop makes WM_CHAR from them as it does for real keys."},
     {"type", TypeText, "type WINDOW [CONTROL] TEXT", "Posts WM_CHAR for each character of TEXT."},
-    {"click", Click, "click WINDOW [CONTROL] [X Y] [--right]",
+    {"click", Click, "click WINDOW [CONTROL] [X Y | --in-place] [--right]",
      "Moves the pointer to X Y (client coordinates of the control, else of the\n"
      "window; the centre when left out) and posts a move, a button press and a\n"
-     "release to the window a real pointer would reach there."},
+     "release to the window a real pointer would reach there. With --in-place\n"
+     "the pointer stays where it is and only the press and release are posted."},
     {"move", MoveMouse, "move [WINDOW] [CONTROL] X Y",
      "Moves the pointer (SetCursorPos) and posts WM_MOUSEMOVE; with no window\n"
      "named, X Y are screen coordinates."},

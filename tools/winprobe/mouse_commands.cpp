@@ -71,13 +71,25 @@ std::string ReceiverLine(HWND receiver, HWND top) {
 
 int Click(Arguments& arguments) {
   const bool right = arguments.TakeFlag("right");
+  // Where the pointer already is, without moving it: for windows that a
+  // move of the pointer would close first.
+  const bool inPlace = arguments.TakeFlag("in-place");
   const Target target = TakeTarget(arguments);
-  const POINT screen = ScreenPoint(target.Receiver(), arguments.TakePositionals());
+  const auto words = arguments.TakePositionals();
+  POINT screen{};
+  if (inPlace) {
+    if (!words.empty()) throw UsageError{"--in-place clicks where the pointer is: give no X Y"};
+    if (!GetCursorPos(&screen)) ThrowLastError("GetCursorPos");
+  } else {
+    screen = ScreenPoint(target.Receiver(), words);
+  }
   const HWND top = target.window.handle;
   const HWND receiver = ReceiverAt(top, screen);
   const std::string receiverLine = ReceiverLine(receiver, top);
-  PlacePointer(screen);
-  PostMouse(receiver, WM_MOUSEMOVE, 0, screen);
+  if (!inPlace) {
+    PlacePointer(screen);
+    PostMouse(receiver, WM_MOUSEMOVE, 0, screen);
+  }
   PostMouse(receiver, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, right ? MK_RBUTTON : MK_LBUTTON, screen);
   PostMouse(receiver, right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, screen);
   std::printf("%s\n", receiverLine.c_str());

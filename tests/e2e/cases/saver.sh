@@ -45,6 +45,9 @@ saver_runs_until_armed() {
   screenshot "$E2E_CASE_DIR/splash.png"
   saver_expect_visible PorthavenPanel 1 "the splash at 0.5 s"
   saver_expect_visible PorthavenPicture 0 "the splash at 0.5 s"
+  # Early, so that they come well before 3.6 s even on a slow machine.
+  click 20 20
+  send_key A
 
   saver_wait_until 2
   screenshot "$E2E_CASE_DIR/pictures.png"
@@ -53,8 +56,6 @@ saver_runs_until_armed() {
   probe children --exe porthaven.scr --title "$SAVER_CAPTION" --control-class PorthavenLabel |
     awk -F '\t' '$3 == 1 && $6 != ""' | grep -q . || e2e_fail "no message shows at 2 s"
 
-  click 20 20
-  send_key A
   saver_wait_until 3
   e2e_program_running || e2e_fail "a click and a key before 3.6 s ended the saver"
 
@@ -70,13 +71,13 @@ saver_runs_until_armed() {
 }
 
 saver_click_ends_once_armed() {
+  # A move of the pointer would end the saver by itself once armed: the
+  # pointer waits in a corner clear of the pictures, and the click comes
+  # where it is.
+  probe move 20 20 >/dev/null || e2e_fail "cannot place the pointer: $(e2e_last_probe_error)"
   saver_start
-  # Placing the pointer for the click moves it for real; it goes to the
-  # click's point before arming, so that the click alone ends the saver.
-  saver_wait_until 1
-  move_mouse 20 20
   saver_wait_until 4.5
-  click 20 20
+  click --in-place
   expect_exit 0 5
 }
 
