@@ -12,7 +12,7 @@
 #include "core/settings_files.h"
 #include "core/special_fixtures.h"
 #include "core/versus_line.h"
-#include "platform/conversions.h"
+#include "runtime/conversions.h"
 #include "platform/platform_services.h"
 
 namespace porthaven {

@@ -2,7 +2,7 @@
 
 #include "core/identity.h"
 #include "core/text_lines.h"
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 
 namespace porthaven {
 

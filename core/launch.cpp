@@ -7,8 +7,8 @@
 #include "core/saver_state.h"
 #include "core/saver_windows.h"
 #include "core/settings_files.h"
-#include "platform/conversions.h"
-#include "platform/platform_error.h"
+#include "runtime/conversions.h"
+#include "runtime/platform_error.h"
 #include "platform/platform_services.h"
 
 namespace porthaven {

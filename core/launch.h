@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/default_delay.h"
+
 namespace porthaven {
 
 class PlatformServices;
@@ -10,9 +12,6 @@ struct SaverState;
 
 // The caption of the saver window, by which a running saver is recognised.
 inline constexpr const char* kSaverWindowCaption = "Screensaver Main Form";
-
-// The message interval when the delay text cannot be used.
-inline constexpr int kDefaultMessageIntervalMs = 7000;
 
 // The saver's start procedure: reads the command line and the switch file,
 // picks settings mode, saver mode, a silent end, the password message or the

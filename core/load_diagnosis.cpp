@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/database_format.h"
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 
 namespace porthaven {
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/default_delay.h"
 #include "core/team_database.h"
 
 namespace porthaven {
@@ -17,7 +18,7 @@ struct SaverSwitches {
 // run (and for each test).
 struct SaverState {
   porthaven::SaverSwitches SaverSwitches;
-  std::string DelayText = "7";  // seconds between rotating messages, as text
+  std::string DelayText = DefaultDelayText();  // seconds between rotating messages, as text
   std::int16_t FixtureCursor = 1;  // 1-based slot of the next fixture message
   porthaven::TeamDatabase TeamDatabase;
 };

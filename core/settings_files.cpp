@@ -1,6 +1,7 @@
 #include "settings_files.h"
 
-#include "platform/platform_error.h"
+#include "core/default_delay.h"
+#include "runtime/platform_error.h"
 #include "platform/platform_services.h"
 
 namespace porthaven {
@@ -24,7 +25,7 @@ void LoadSettings(PlatformServices& platform, std::string& delayText) {
     TextInput file = platform.OpenForInput(ProgramFilePath(platform, kSettingsFileName));
     delayText = file.ReadField();
   } catch (const PlatformError&) {
-    delayText = "7";
+    delayText = DefaultDelayText();
   }
 }
 

@@ -18,7 +18,7 @@ std::string ProgramFilePath(PlatformServices& platform, const std::string& name)
 // word read before a failure keeps its new value; nothing is reported.
 void LoadSwitches(PlatformServices& platform, SaverSwitches& switches);
 
-// Reads the delay from the settings file's first field; "7" on any failure.
+// Reads the delay from the settings file's first field; the default delay on any failure.
 void LoadSettings(PlatformServices& platform, std::string& delayText);
 
 // Writes the delay text and CR LF as the whole settings file. The new file

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 
 namespace porthaven {
 

@@ -1,6 +1,6 @@
 #include "versus_line.h"
 
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 
 namespace porthaven {
 

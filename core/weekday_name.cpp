@@ -1,6 +1,6 @@
 #include "weekday_name.h"
 
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 #include "platform/platform_services.h"
 
 namespace porthaven {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "palette.h"
+#include "runtime/palette.h"
 
 namespace porthaven {
 

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "calendar.h"
+#include "runtime/calendar.h"
+#include "runtime/error_report.h"
 #include "form.h"
-#include "palette.h"
-#include "text_file.h"
+#include "runtime/palette.h"
+#include "runtime/text_file.h"
 
 namespace porthaven {
 
@@ -41,6 +43,11 @@ class PlatformServices {
   [[noreturn]] void End() {
     EndProgram();
     std::abort();  // an implementation must not return from EndProgram
+  }
+  // The run-time error report of an error that nothing handled, then End.
+  [[noreturn]] void ReportUnhandled(std::exception_ptr escaped) {
+    MessageBox(ErrorReportText(ErrorOfEscaped(escaped)), ProgramTitle(), kMessageBoxError);
+    End();
   }
 
   // --- The user ---

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "core/saver_windows.h"
-#include "saver/screen_saver_window.h"
-#include "saver/setup_window.h"
+#include "saver/screen_saver/screen_saver_window.h"
+#include "saver/setup/setup_window.h"
 
 namespace porthaven {
 

@@ -1,6 +1,6 @@
 #include "upgrader.h"
 
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 #include "platform/platform_services.h"
 #include "upgrader/safe_copy.h"
 #include "upgrader/upgrader_messages.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/platform_error.h"
-#include "platform/text_file.h"
+#include "runtime/platform_error.h"
+#include "runtime/text_file.h"
 
 namespace porthaven {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/calendar.h"
+#include "runtime/calendar.h"
 
 namespace porthaven {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 #include "platform/simulated/host_file_source.h"
 #include "platform/simulated/simulated_platform.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 #include "platform/simulated/simulated_platform.h"
 
 namespace porthaven {

@@ -4,8 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/error_report.h"
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 #include "platform/simulated/sim_form.h"
 
 namespace porthaven {
@@ -55,7 +54,7 @@ void SimulatedPlatform::Deliver(const std::function<void()>& event) {
     } catch (const ProgramEnded&) {
       throw;
     } catch (...) {
-      ReportUnhandledException(*this, std::current_exception());
+      ReportUnhandled(std::current_exception());
     }
   } catch (const ProgramEnded&) {
     for (auto& form : forms_)

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/platform_services.h"
-#include "platform/random_source.h"
+#include "runtime/random_source.h"
 #include "platform/simulated/regional_dates.h"
 
 namespace porthaven {

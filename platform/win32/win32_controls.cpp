@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 #include "win32_form.h"
 #include "window_owner.h"
 #include "win32_units.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 #include "win32_platform.h"
 
 namespace porthaven {

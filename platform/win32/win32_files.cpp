@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 #include "win32_errors.h"
 #include "win32_platform.h"
 

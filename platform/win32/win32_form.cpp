@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 #include "win32_platform.h"
 #include "win32_units.h"
 

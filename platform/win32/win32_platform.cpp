@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/error_report.h"
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 #include "win32_form.h"
 
 namespace porthaven {
@@ -129,7 +128,7 @@ void Win32Platform::ReportEscaped(std::exception_ptr escaped) noexcept {
   reporting_ = true;
   for (auto& form : forms_) form->StopTimers();
   try {
-    ReportUnhandledException(*this, escaped);
+    ReportUnhandled(escaped);
   } catch (...) {
   }
   ExitProcess(0);

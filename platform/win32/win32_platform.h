@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/platform_services.h"
-#include "platform/random_source.h"
+#include "runtime/random_source.h"
 #include "win32_windows.h"
 
 namespace porthaven {

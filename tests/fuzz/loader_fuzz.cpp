@@ -10,7 +10,7 @@
 
 #include "core/database_loader.h"
 #include "core/load_report.h"
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 #include "platform/simulated/simulated_platform.h"
 
 namespace porthaven {

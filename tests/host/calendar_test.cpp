@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/calendar.h"
-#include "platform/palette.h"
+#include "runtime/calendar.h"
+#include "runtime/palette.h"
 
 namespace porthaven {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/conversions.h"
-#include "platform/platform_error.h"
+#include "runtime/conversions.h"
+#include "runtime/platform_error.h"
 
 namespace porthaven {
 namespace {

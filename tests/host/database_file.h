@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/calendar.h"
+#include "runtime/calendar.h"
 
 namespace porthaven {
 

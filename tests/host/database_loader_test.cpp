@@ -11,7 +11,7 @@
 #include "core/database_messages.h"
 #include "core/identity.h"
 #include "database_file.h"
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 #include "platform/simulated/simulated_platform.h"
 
 namespace porthaven {

@@ -9,7 +9,7 @@
 #include "core/message_view.h"
 #include "core/promo_messages.h"
 #include "core/saver_state.h"
-#include "platform/random_source.h"
+#include "runtime/random_source.h"
 #include "platform/simulated/sim_form.h"
 #include "platform/simulated/simulated_platform.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/saver_windows.h"
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 
 namespace porthaven {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 #include "platform/simulated/sim_form.h"
 #include "platform/simulated/simulated_platform.h"
 

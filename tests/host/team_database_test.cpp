@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/team_database.h"
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 
 namespace porthaven {
 namespace {

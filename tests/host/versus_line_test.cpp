@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/versus_line.h"
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 
 namespace porthaven {
 namespace {

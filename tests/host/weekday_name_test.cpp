@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/weekday_name.h"
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 #include "platform/simulated/simulated_platform.h"
 
 namespace porthaven {

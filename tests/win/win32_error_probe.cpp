@@ -1,7 +1,7 @@
 // A program for the form tests: its timer's handler lets an error escape,
 // which must show the error report and end the program (exit code 0).
 
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 #include "platform/platform_services.h"
 #include "platform/win32/win32_program.h"
 

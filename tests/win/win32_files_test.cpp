@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 #include "platform/win32/win32_errors.h"
 #include "platform/win32/win32_platform.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/platform_error.h"
+#include "runtime/platform_error.h"
 #include "platform/win32/win32_platform.h"
 
 namespace porthaven {

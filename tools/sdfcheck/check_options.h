@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/calendar.h"
+#include "runtime/calendar.h"
 
 namespace porthaven {
 

@@ -6,7 +6,7 @@
 #include "core/message_rotation.h"
 #include "core/mouse_cursor.h"
 #include "platform/platform_services.h"
-#include "saver/screen_saver_design.h"
+#include "saver/screen_saver/screen_saver_design.h"
 
 namespace porthaven {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/form.h"
-#include "saver/joke_label_view.h"
+#include "saver/screen_saver/joke_label_view.h"
 
 namespace porthaven {
 

@@ -9,12 +9,12 @@
 #include "core/saver_state.h"
 #include "core/settings_files.h"
 #include "core/web_links.h"
-#include "platform/conversions.h"
-#include "platform/platform_error.h"
+#include "runtime/conversions.h"
+#include "runtime/platform_error.h"
 #include "platform/platform_services.h"
-#include "saver/setup_design.h"
-#include "saver/setup_messages.h"
-#include "saver/web_pages.h"
+#include "saver/setup/setup_design.h"
+#include "saver/setup/setup_messages.h"
+#include "saver/setup/web_pages.h"
 
 namespace porthaven {
 
