@@ -29,16 +29,42 @@ void LoadSettings(PlatformServices& platform, std::string& delayText) {
   }
 }
 
+namespace {
+
+// Where the directory takes no new files (the Windows directory, for a
+// standard user) setup has let users change the settings file itself: it is
+// rewritten where it stands, in one write followed by a flush, so that it is
+// whole again as soon as possible.
+bool RewriteInPlace(PlatformServices& platform, const std::string& path,
+                    const std::string& delayText) {
+  try {
+    const std::string contents = delayText + "\r\n";
+    const auto file = platform.OpenFileForWriting(path);
+    file->Write(contents.data(), contents.size());
+    file->Finish();
+    return true;
+  } catch (const PlatformError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 bool SaveSettings(PlatformServices& platform, const std::string& delayText) {
   const std::string path = ProgramFilePath(platform, kSettingsFileName);
   const std::string draft = path + ".new";
+  bool draftOpened = false;
   try {
     TextOutput file = platform.OpenForOutput(draft);
+    draftOpened = true;
     file.WriteLine(delayText);
     file.Close();
     platform.MoveFileReplacing(draft, path);
     return true;
-  } catch (const PlatformError&) {
+  } catch (const PlatformError& error) {
+    if (!draftOpened && error.number() == kPathFileAccessError) {
+      return RewriteInPlace(platform, path, delayText);
+    }
     try {
       platform.DeleteFile(draft);
     } catch (const PlatformError&) {

@@ -68,8 +68,9 @@ class PlatformServices {
   virtual unsigned GetWindowsDirectoryA(char* buffer, unsigned size) = 0;
 
   // --- Processes and files ---
-  // Starts a program without waiting; gives its task number. Raises error 53
-  // when it cannot be started.
+  // Starts the program file that `path` names, without waiting; gives its
+  // task number. Raises error 53 when no file has that path (nothing else is
+  // started in its place) or the file cannot be started.
   virtual long StartProgram(const std::string& path, int windowStyle) = 0;
   // Copies a file whole; the destination is created or replaced.
   virtual void CopyFile(const std::string& source, const std::string& destination) = 0;

@@ -112,8 +112,28 @@ void SimulatedPlatform::LockFile(const std::string& windowsPath) {
   locked_.push_back(HostPath(windowsPath));
 }
 
+void SimulatedPlatform::CloseDirectory(const std::string& windowsDirectory) {
+  closedDirectories_.push_back(HostPath(windowsDirectory));
+}
+
+void SimulatedPlatform::AllowWriting(const std::string& windowsPath) {
+  allowedWrites_.push_back(HostPath(windowsPath));
+}
+
+bool SimulatedPlatform::InClosedDirectory(const fs::path& hostPath) const {
+  return std::find(closedDirectories_.begin(), closedDirectories_.end(), hostPath.parent_path()) !=
+         closedDirectories_.end();
+}
+
+bool SimulatedPlatform::ClosedToChange(const fs::path& hostPath) const {
+  if (!InClosedDirectory(hostPath)) return false;
+  return !fs::is_regular_file(hostPath) ||
+         std::find(allowedWrites_.begin(), allowedWrites_.end(), hostPath) == allowedWrites_.end();
+}
+
 void SimulatedPlatform::CheckWritable(const fs::path& hostPath, const char* operation) const {
-  if (std::find(deniedWrites_.begin(), deniedWrites_.end(), hostPath) != deniedWrites_.end())
+  if (std::find(deniedWrites_.begin(), deniedWrites_.end(), hostPath) != deniedWrites_.end() ||
+      ClosedToChange(hostPath))
     RaiseError(kPathFileAccessError, operation);
   if (!fs::is_directory(hostPath.parent_path())) RaiseError(kPathNotFound, operation);
   if (fs::is_directory(hostPath)) RaiseError(kPathFileAccessError, operation);
@@ -151,6 +171,9 @@ void SimulatedPlatform::MoveFileReplacing(const std::string& from, const std::st
   const fs::path source = MapPath(from, "MoveFile");
   const fs::path target = MapPath(to, "MoveFile");
   if (!fs::exists(source)) RaiseError(kFileNotFound, "MoveFile");
+  // A move takes a name out of one directory and makes one in the other.
+  if (InClosedDirectory(source) || InClosedDirectory(target))
+    RaiseError(kPathFileAccessError, "MoveFile");
   CheckWritable(target, "MoveFile");
   std::error_code error;
   fs::rename(source, target, error);
@@ -160,6 +183,7 @@ void SimulatedPlatform::MoveFileReplacing(const std::string& from, const std::st
 void SimulatedPlatform::DeleteFile(const std::string& path) {
   const fs::path host = MapPath(path, "Kill");
   if (!fs::is_regular_file(host)) RaiseError(kFileNotFound, "Kill");
+  if (ClosedToChange(host)) RaiseError(kPathFileAccessError, "Kill");
   fs::remove(host);
 }
 

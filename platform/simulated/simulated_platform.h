@@ -79,6 +79,13 @@ class SimulatedPlatform : public PlatformServices {
   std::vector<std::string> FilesIn(const std::string& windowsDirectory) const;
   // Opening this file for writing, or moving a file over it, raises 75.
   void DenyWriting(const std::string& windowsPath);
+  // The directory takes no new files, as Windows' own directory for a
+  // standard user: creating, deleting or writing a file there, or moving one
+  // into or out of it, raises 75; only the files given to AllowWriting may be
+  // written (emptied and rewritten where they stand).
+  void CloseDirectory(const std::string& windowsDirectory);
+  // As a grant of modify rights on this one file of a closed directory.
+  void AllowWriting(const std::string& windowsPath);
   // Opening files for reading raises 70, as for a file another program locks.
   void LockFile(const std::string& windowsPath);
   // After this many more bytes are written, writes fail with error 61.
@@ -159,6 +166,9 @@ class SimulatedPlatform : public PlatformServices {
 
  private:
   std::filesystem::path MapPath(const std::string& windowsPath, const char* operation) const;
+  bool InClosedDirectory(const std::filesystem::path& hostPath) const;
+  // In a closed directory and not an existing file allowed to be written.
+  bool ClosedToChange(const std::filesystem::path& hostPath) const;
   void CheckWritable(const std::filesystem::path& hostPath, const char* operation) const;
 
   friend class SimByteSink;
@@ -176,6 +186,8 @@ class SimulatedPlatform : public PlatformServices {
   std::vector<std::string> otherWindows_;
   std::vector<std::filesystem::path> deniedWrites_;
   std::vector<std::filesystem::path> locked_;
+  std::vector<std::filesystem::path> closedDirectories_;
+  std::vector<std::filesystem::path> allowedWrites_;
   long writeBudget_ = -1;  // -1: unlimited
   std::vector<MessageBoxRecord> messageBoxes_;
   std::vector<ShellRecord> shellCalls_;

@@ -103,20 +103,23 @@ unsigned Win32Platform::GetWindowsDirectoryA(char* buffer, unsigned size) {
 }
 
 long Win32Platform::StartProgram(const std::string& path, int windowStyle) {
-  // A path that names a file is started as that file (spaces in its folder
-  // names are no trouble); anything else is taken as a command line.
+  // Only the file the path names is ever started. Given as a bare command
+  // line, a path with blanks lets Windows try each blank-separated start of
+  // it as a program (C:\Trap.exe for C:\Trap Folder\saver\setup.exe): a
+  // missing file would start some other program instead of failing.
   const DWORD attributes = GetFileAttributesA(path.c_str());
-  const bool isFile =
-      attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-  std::string commandLine = isFile ? "\"" + path + "\"" : path;
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    RaiseError(kFileNotFound, "StartProgram");
+  }
+  std::string commandLine = "\"" + path + "\"";
 
   STARTUPINFOA startup{};
   startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = static_cast<WORD>(windowStyle);
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(isFile ? path.c_str() : nullptr, commandLine.data(), nullptr, nullptr,
-                      FALSE, 0, nullptr, nullptr, &startup, &process)) {
+  if (!CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      nullptr, &startup, &process)) {
     RaiseError(kFileNotFound, "StartProgram");
   }
   CloseHandle(process.hThread);

@@ -114,5 +114,41 @@ TEST(SaveSettings, AFailedSaveLeavesTheOldFileWholeAndNoDraftBehind) {
   }
 }
 
+// The saver in a directory that takes no new files, where setup has let
+// users change the settings file alone (the Windows directory, for a user
+// without administrator rights).
+TEST(SaveSettings, InAClosedDirectoryTheAllowedFileIsRewrittenInPlace) {
+  struct Case {
+    const char* what;
+    const char* before;  // the settings file before the save; null: none
+    bool allowed;        // users may change the settings file
+    long writeBudget;    // bytes the disk takes; -1: no limit
+    bool saved;
+    const char* after;  // null: no file
+  };
+  const Case cases[] = {
+      {"a longer file is replaced whole", "30\r\nand a second line\r\n", true, -1, true, "12\r\n"},
+      {"an empty file", "", true, -1, true, "12\r\n"},
+      {"no settings file to rewrite", nullptr, true, -1, false, nullptr},
+      {"the file is not allowed either", "10\r\n", false, -1, false, "10\r\n"},
+      {"the disk is full", "10\r\n", true, 0, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SimulatedPlatform sim;
+    if (c.before) sim.WriteFile(kSettings, c.before);
+    sim.CloseDirectory("C:\\PORTHAVEN");
+    if (c.allowed) sim.AllowWriting(kSettings);
+    sim.FailWritesAfter(c.writeBudget);
+    EXPECT_EQ(SaveSettings(sim, "12"), c.saved);
+    if (c.after) {
+      EXPECT_EQ(sim.ReadFile(kSettings), c.after);
+      EXPECT_EQ(sim.FilesIn("C:\\PORTHAVEN"), std::vector<std::string>{"porthaven_config.ini"});
+    } else {
+      EXPECT_TRUE(sim.FilesIn("C:\\PORTHAVEN").empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace porthaven

@@ -153,6 +153,54 @@ TEST(SimulatedFiles, RaiseTheErrorsOfAWindowsFileSystem) {
   EXPECT_EQ(sim.OpenForInput("here.txt").ReadLine(), "x");
 }
 
+TEST(SimulatedFiles, AClosedDirectoryTakesNoNewFilesButAnAllowedOneIsWritable) {
+  SimulatedPlatform sim;
+  sim.WriteFile("C:\\WINDOWS\\granted.ini", "old");
+  sim.WriteFile("C:\\WINDOWS\\other.ini", "old");
+  sim.WriteFile("C:\\PORTHAVEN\\outside.ini", "x");
+  sim.CloseDirectory("C:\\WINDOWS");
+  sim.AllowWriting("C:\\WINDOWS\\granted.ini");
+  sim.AllowWriting("C:\\WINDOWS\\not yet there.ini");
+  struct Case {
+    const char* what;
+    void (*act)(SimulatedPlatform&);
+  };
+  const Case refused[] = {
+      {"create", [](SimulatedPlatform& s) { s.OpenFileForWriting("C:\\WINDOWS\\new.ini"); }},
+      {"create an allowed name",
+       [](SimulatedPlatform& s) { s.OpenFileForWriting("C:\\WINDOWS\\not yet there.ini"); }},
+      {"write", [](SimulatedPlatform& s) { s.OpenFileForWriting("C:\\WINDOWS\\other.ini"); }},
+      {"delete", [](SimulatedPlatform& s) { s.DeleteFile("C:\\WINDOWS\\other.ini"); }},
+      {"move in",
+       [](SimulatedPlatform& s) {
+         s.MoveFileReplacing("C:\\PORTHAVEN\\outside.ini", "C:\\WINDOWS\\granted.ini");
+       }},
+      {"move out",
+       [](SimulatedPlatform& s) {
+         s.MoveFileReplacing("C:\\WINDOWS\\granted.ini", "C:\\PORTHAVEN\\moved.ini");
+       }},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    try {
+      c.act(sim);
+      ADD_FAILURE() << "no error";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.number(), kPathFileAccessError);
+    }
+  }
+  EXPECT_EQ(sim.FilesIn("C:\\WINDOWS"), (std::vector<std::string>{"granted.ini", "other.ini"}));
+  EXPECT_EQ(sim.ReadFile("C:\\WINDOWS\\other.ini"), "old");
+
+  TextOutput granted = sim.OpenForOutput("C:\\WINDOWS\\granted.ini");
+  granted.WriteLine("new");
+  granted.Close();
+  EXPECT_EQ(sim.ReadFile("C:\\WINDOWS\\granted.ini"), "new\r\n");
+  // Other directories are as before.
+  sim.OpenForOutput("C:\\PORTHAVEN\\new.ini").Close();
+  EXPECT_TRUE(sim.FileExists("C:\\PORTHAVEN\\new.ini"));
+}
+
 TEST(SimulatedFiles, WindowsDirectoryFollowsTheBufferRules) {
   SimulatedPlatform sim;
   char buffer[256];

@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -86,13 +88,79 @@ TEST(Program, FindWindowFindsATopLevelWindowByItsCaption) {
   DestroyWindow(window);
 }
 
-TEST(Program, StartProgramGivesATaskNumberWithoutWaiting) {
-  Win32Platform platform;
-  char windows[MAX_PATH];
-  ASSERT_GT(::GetWindowsDirectoryA(windows, MAX_PATH), 0u);
-  const long task =
-      platform.StartProgram(std::string(windows) + "\\system32\\cmd.exe /c exit 0", kShowNormal);
+// A folder of the test's own beside this program, with blanks in its names
+// as in "C:\\Trap Folder\\saver", holding copies of the marker program.
+class StartProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = platform_.ProgramDirectory() + "\\start program test";
+    RemoveAll();
+    ASSERT_TRUE(CreateDirectoryA(root_.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA((root_ + "\\Trap Folder").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA(SaverFolder().c_str(), nullptr));
+  }
+  void TearDown() override { RemoveAll(); }
+
+  std::string SaverFolder() const { return root_ + "\\Trap Folder\\saver"; }
+  // Plants the marker program at `path`.
+  void Plant(const std::string& path) {
+    const std::string marker = platform_.ProgramDirectory() + "\\marker_program.exe";
+    ASSERT_TRUE(::CopyFileA(marker.c_str(), path.c_str(), FALSE)) << path;
+  }
+  static bool Ran(const std::string& path) {
+    return GetFileAttributesA((path + ".ran").c_str()) != INVALID_FILE_ATTRIBUTES;
+  }
+  // The command line the marker program at `path` was given, once it has run.
+  static std::string CommandLineItGot(const std::string& path) {
+    for (int tries = 0; tries < 500 && !Ran(path); ++tries) Sleep(20);
+    std::ifstream file(path + ".ran", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+
+  Win32Platform platform_;
+  std::string root_;
+
+ private:
+  void RemoveAll() {
+    for (const char* name :
+         {"\\Trap.exe", "\\Trap.exe.ran", "\\Trap Folder\\saver\\installer.exe",
+          "\\Trap Folder\\saver\\installer.exe.ran"}) {
+      const std::string path = root_ + name;
+      for (int tries = 0; tries < 100 && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+           ++tries) {
+        if (!DeleteFileA(path.c_str())) Sleep(20);  // a marker may still be ending
+      }
+    }
+    RemoveDirectoryA(SaverFolder().c_str());
+    RemoveDirectoryA((root_ + "\\Trap Folder").c_str());
+    RemoveDirectoryA(root_.c_str());
+  }
+};
+
+TEST_F(StartProgramTest, StartsTheFileItsPathNamesWithoutWaiting) {
+  const std::string installer = SaverFolder() + "\\installer.exe";
+  Plant(installer);
+  const long task = platform_.StartProgram(installer, kShowNormal);
   EXPECT_GT(task, 0);
+  EXPECT_EQ(CommandLineItGot(installer), "\"" + installer + "\"");
+}
+
+TEST_F(StartProgramTest, AMissingFileStartsNothingInItsPlace) {
+  // Windows would take "<root>\\Trap" as the program of a bare command line.
+  Plant(root_ + "\\Trap.exe");
+  const std::string missing = SaverFolder() + "\\installer.exe";
+  try {
+    platform_.StartProgram(missing, kShowNormal);
+    ADD_FAILURE() << "no error";
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(error.number(), kFileNotFound);
+  }
+  // A program started afterwards has run by the time its mark is there; the
+  // trap, had it been started, would have run before it.
+  Plant(missing);
+  platform_.StartProgram(missing, kShowNormal);
+  EXPECT_FALSE(CommandLineItGot(missing).empty());
+  EXPECT_FALSE(Ran(root_ + "\\Trap.exe"));
 }
 
 TEST(Program, StartProgramRaises53WhenItCannotStart) {

@@ -1,0 +1,353 @@
+; The setup program of the Porthaven Screensaver. The build passes in:
+;   PRODUCT_NAME, COMPANY_NAME, VERSION, DEV_NAME   who the programs are
+;   SAVER, UPGRADER, DATABASE                       the files to install
+;   OUTFILE                                         the setup program to make
+;
+; The saver reads its files beside itself and the upgrader writes the team
+; database into the Windows directory, so everything goes there; only the
+; uninstaller has a folder of its own, which goes with it.
+
+Unicode true
+; The default 32-bit stub does not start where only 64-bit programs run.
+Target amd64-unicode
+
+!include LogicLib.nsh
+!include nsDialogs.nsh
+!include MUI2.nsh
+
+!define SAVER_NAME "${DEV_NAME}.scr"
+!define DATABASE_NAME "${DEV_NAME}.sdf"
+!define SWITCH_FILE "${DEV_NAME}_ssargs.ini"
+!define SETTINGS_FILE "${DEV_NAME}_config.ini"
+!define UPGRADER_NAME "upgrader.exe"
+!define UNINSTALLER_NAME "uninstall.exe"
+; What setup writes into a settings file it makes: the saver's default delay.
+!define DEFAULT_SETTINGS "7$\r$\n"
+
+!define CLASSES "Software\Classes"
+!define PROGID "Porthaven.TeamDatabase"
+!define DESKTOP "Control Panel\Desktop"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\PorthavenScreensaver"
+; What setup found and changed, kept in its uninstall entry for the uninstaller.
+!define PREVIOUS_SDF_TYPE "PreviousSdfType"
+!define CHOSE_SAVER "ChoseScreensaver"
+!define PREVIOUS_SAVER_ACTIVE "PreviousScreenSaveActive"
+
+!define SPI_SETSCREENSAVEACTIVE 17
+!define SPIF_SENDCHANGE 2
+!define SHCNE_ASSOCCHANGED 0x08000000
+
+Name "${PRODUCT_NAME}"
+OutFile "${OUTFILE}"
+RequestExecutionLevel admin
+InstallDir "$PROGRAMFILES64\${PRODUCT_NAME}"
+SetCompressor /SOLID lzma
+BrandingText "${COMPANY_NAME}"
+ShowInstDetails show
+ShowUninstDetails show
+
+Var MakeCurrent     ; BST_CHECKED when Porthaven becomes the current screensaver
+Var MakeCurrentBox
+
+!define MUI_ABORTWARNING
+!define MUI_WELCOMEPAGE_TEXT "Setup will install ${PRODUCT_NAME} on this computer: the club's fixtures, trivia and news on your screen while it rests.$\r$\n$\r$\nClick Next to continue."
+!insertmacro MUI_PAGE_WELCOME
+Page custom ScreensaverChoicePage ScreensaverChoiceLeave
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+VIProductVersion "${VERSION}.0.0.0"
+VIAddVersionKey "ProductName" "${PRODUCT_NAME}"
+VIAddVersionKey "CompanyName" "${COMPANY_NAME}"
+VIAddVersionKey "FileDescription" "${PRODUCT_NAME} Setup"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+VIAddVersionKey "LegalCopyright" "© ${COMPANY_NAME}"
+
+Function .onInit
+  ; On by default; a silent setup takes the default.
+  StrCpy $MakeCurrent ${BST_CHECKED}
+FunctionEnd
+
+Function ScreensaverChoicePage
+  !insertmacro MUI_HEADER_TEXT "Your screensaver" "Choose whether Windows shows ${PRODUCT_NAME} when the computer is idle."
+  nsDialogs::Create 1018
+  Pop $0
+  ${NSD_CreateCheckbox} 0 0 100% 12u "&Make ${PRODUCT_NAME} my screensaver"
+  Pop $MakeCurrentBox
+  ${NSD_SetState} $MakeCurrentBox $MakeCurrent
+  nsDialogs::Show
+FunctionEnd
+
+Function ScreensaverChoiceLeave
+  ${NSD_GetState} $MakeCurrentBox $MakeCurrent
+FunctionEnd
+
+; WriteTextFile PATH TEXT: the file holds exactly TEXT; setup stops when it
+; cannot be written, rather than report a saver that cannot start right.
+!macro WriteTextFile path text
+  ClearErrors
+  FileOpen $0 "${path}" w
+  ${If} ${Errors}
+    Abort "Could not write ${path}."
+  ${EndIf}
+  FileWrite $0 "${text}"
+  FileClose $0
+!macroend
+
+; Pushes the version of the team database at the path on the stack: its
+; fourth line as a whole number, or -1 when the file or the number is missing.
+Function DatabaseVersion
+  Exch $0
+  Push $1
+  Push $2
+  StrCpy $2 -1
+  ClearErrors
+  FileOpen $1 $0 r
+  ${IfNot} ${Errors}
+    FileRead $1 $0
+    FileRead $1 $0
+    FileRead $1 $0
+    FileRead $1 $0
+    ${IfNot} ${Errors}
+      ; Cut the line end, then keep the line only when it reads back as the
+      ; same whole number.
+      ${Do}
+        StrCpy $2 $0 1 -1
+        ${If} $2 == "$\r"
+        ${OrIf} $2 == "$\n"
+          StrCpy $0 $0 -1
+        ${Else}
+          ${ExitDo}
+        ${EndIf}
+      ${Loop}
+      IntOp $2 $0 + 0
+      ${If} "$2" S!= "$0"
+        StrCpy $2 -1
+      ${EndIf}
+    ${EndIf}
+    FileClose $1
+  ${EndIf}
+  StrCpy $0 $2
+  Pop $2
+  Pop $1
+  Exch $0
+FunctionEnd
+
+; The shipped team database, unless the one installed (by the upgrader, say)
+; is newer.
+Function InstallDatabase
+  InitPluginsDir
+  File "/oname=$PLUGINSDIR\${DATABASE_NAME}" "${DATABASE}"
+  Push "$PLUGINSDIR\${DATABASE_NAME}"
+  Call DatabaseVersion
+  Pop $1
+  Push "$WINDIR\${DATABASE_NAME}"
+  Call DatabaseVersion
+  Pop $2
+  ${If} $2 > $1
+    DetailPrint "Kept the installed team database: its version $2 is newer than version $1."
+  ${Else}
+    ClearErrors
+    CopyFiles /SILENT "$PLUGINSDIR\${DATABASE_NAME}" "$WINDIR\${DATABASE_NAME}"
+    ${If} ${Errors}
+      Abort "Could not write $WINDIR\${DATABASE_NAME}."
+    ${EndIf}
+    DetailPrint "Installed the team database, version $1."
+  ${EndIf}
+FunctionEnd
+
+; Standard users cannot write to the Windows directory, yet the saver saves
+; its settings there: setup makes the settings file when there is none, and
+; lets the Users group (named by its SID, the same in every language) change
+; that one file. A failure leaves the saver working for administrators only,
+; so it is noted and setup goes on.
+Function InstallSettingsFile
+  ${IfNot} ${FileExists} "$WINDIR\${SETTINGS_FILE}"
+    !insertmacro WriteTextFile "$WINDIR\${SETTINGS_FILE}" "${DEFAULT_SETTINGS}"
+  ${EndIf}
+  nsExec::ExecToLog '"$SYSDIR\icacls.exe" "$WINDIR\${SETTINGS_FILE}" /grant *S-1-5-32-545:M'
+  Pop $0
+  ${If} $0 != 0
+    DetailPrint "Could not let users change $WINDIR\${SETTINGS_FILE} ($0): only administrators can save the settings."
+  ${EndIf}
+FunctionEnd
+
+; Opening a team database runs the upgrader with the path after it as it
+; stands: the upgrader takes its whole command line as the path, so quotes
+; around %1 would become part of the name and every upgrade would fail.
+Function RegisterFileType
+  ReadRegStr $0 HKLM "${CLASSES}\.sdf" ""
+  ${If} $0 != "${PROGID}"
+    ${If} $0 != ""
+      WriteRegStr HKLM "${UNINSTALL_KEY}" "${PREVIOUS_SDF_TYPE}" $0
+    ${Else}
+      DeleteRegValue HKLM "${UNINSTALL_KEY}" "${PREVIOUS_SDF_TYPE}"
+    ${EndIf}
+  ${EndIf}
+  WriteRegStr HKLM "${CLASSES}\.sdf" "" "${PROGID}"
+  WriteRegStr HKLM "${CLASSES}\${PROGID}" "" "${PRODUCT_NAME} team database"
+  WriteRegStr HKLM "${CLASSES}\${PROGID}\DefaultIcon" "" "$WINDIR\${SAVER_NAME},0"
+  WriteRegStr HKLM "${CLASSES}\${PROGID}\shell\open\command" "" '"$WINDIR\${UPGRADER_NAME}" %1'
+  System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i 0, p 0, p 0)'
+FunctionEnd
+
+; Pushes 1 when the SCRNSAVE.EXE value on the stack names the installed
+; saver, in its long or its short form (Windows writes either), else 0.
+!macro IsOurSaverFunction prefix
+Function ${prefix}IsOurSaver
+  Exch $0
+  Push $1
+  GetFullPathName /SHORT $1 "$WINDIR\${SAVER_NAME}"
+  ${If} $0 == ""
+    StrCpy $0 0
+  ${ElseIf} $0 == "$WINDIR\${SAVER_NAME}"
+  ${OrIf} $0 == $1
+    StrCpy $0 1
+  ${Else}
+    StrCpy $0 0
+  ${EndIf}
+  Pop $1
+  Exch $0
+FunctionEnd
+!macroend
+!insertmacro IsOurSaverFunction ""
+!insertmacro IsOurSaverFunction "un."
+
+; Setup notes how ScreenSaveActive stood before it first chose Porthaven,
+; so that the uninstaller can put it back; a setup run again over its own
+; choice keeps that note.
+Function MakeCurrentScreensaver
+  ReadRegStr $0 HKCU "${DESKTOP}" "SCRNSAVE.EXE"
+  Push $0
+  Call IsOurSaver
+  Pop $0
+  ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "${CHOSE_SAVER}"
+  ${If} $0 != 1
+  ${OrIf} $1 != 1
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "${CHOSE_SAVER}" 1
+    ClearErrors
+    ReadRegStr $2 HKCU "${DESKTOP}" "ScreenSaveActive"
+    ${If} ${Errors}
+      DeleteRegValue HKLM "${UNINSTALL_KEY}" "${PREVIOUS_SAVER_ACTIVE}"
+    ${Else}
+      WriteRegStr HKLM "${UNINSTALL_KEY}" "${PREVIOUS_SAVER_ACTIVE}" $2
+    ${EndIf}
+  ${EndIf}
+  WriteRegStr HKCU "${DESKTOP}" "SCRNSAVE.EXE" "$WINDIR\${SAVER_NAME}"
+  WriteRegStr HKCU "${DESKTOP}" "ScreenSaveActive" "1"
+  System::Call 'user32::SystemParametersInfo(i ${SPI_SETSCREENSAVEACTIVE}, i 1, p 0, i ${SPIF_SENDCHANGE})'
+FunctionEnd
+
+Function RegisterUninstaller
+  SetOutPath $INSTDIR
+  WriteUninstaller "$INSTDIR\${UNINSTALLER_NAME}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT_NAME}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${COMPANY_NAME}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$WINDIR\${SAVER_NAME}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER_NAME}"'
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER_NAME}" /S'
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  SectionGetSize 0 $0
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+FunctionEnd
+
+Section "-Install"
+  SetOutPath $WINDIR
+  File "/oname=${SAVER_NAME}" "${SAVER}"
+  File "/oname=${UPGRADER_NAME}" "${UPGRADER}"
+  Call InstallDatabase
+  !insertmacro WriteTextFile "$WINDIR\${SWITCH_FILE}" "/s,/c$\r$\n"
+  Call InstallSettingsFile
+  Call RegisterFileType
+  ${If} $MakeCurrent == ${BST_CHECKED}
+    Call MakeCurrentScreensaver
+  ${EndIf}
+  Call RegisterUninstaller
+SectionEnd
+
+; The settings file holds the user's own choice when its content is not the
+; one setup wrote: that one is kept unless the user asks, and kept in a
+; silent uninstall.
+Function un.RemoveSettingsFile
+  StrCpy $0 "$WINDIR\${SETTINGS_FILE}"
+  ${IfNot} ${FileExists} $0
+    Return
+  ${EndIf}
+  StrCpy $2 user
+  ClearErrors
+  FileOpen $1 $0 r
+  ${IfNot} ${Errors}
+    FileRead $1 $3
+    ${IfNot} ${Errors}
+    ${AndIf} $3 S== "${DEFAULT_SETTINGS}"
+      FileRead $1 $3
+      ${If} ${Errors}
+        StrCpy $2 setup
+      ${EndIf}
+    ${EndIf}
+    FileClose $1
+  ${EndIf}
+  ${If} $2 == user
+    MessageBox MB_YESNO|MB_ICONQUESTION "Your ${PRODUCT_NAME} settings are saved in $0.$\r$\n$\r$\nRemove your settings too?" /SD IDNO IDYES +2
+    Return
+  ${EndIf}
+  Delete $0
+FunctionEnd
+
+Function un.UnregisterFileType
+  ReadRegStr $0 HKLM "${CLASSES}\.sdf" ""
+  ${If} $0 == "${PROGID}"
+    ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "${PREVIOUS_SDF_TYPE}"
+    ${If} $1 != ""
+      WriteRegStr HKLM "${CLASSES}\.sdf" "" $1
+    ${Else}
+      DeleteRegValue HKLM "${CLASSES}\.sdf" ""
+      DeleteRegKey /ifempty HKLM "${CLASSES}\.sdf"
+    ${EndIf}
+  ${EndIf}
+  DeleteRegKey HKLM "${CLASSES}\${PROGID}"
+  System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i 0, p 0, p 0)'
+FunctionEnd
+
+; Only a choice that still names our saver is undone; the user may have
+; chosen another since.
+Function un.ForgetScreensaver
+  ReadRegStr $0 HKCU "${DESKTOP}" "SCRNSAVE.EXE"
+  Push $0
+  Call un.IsOurSaver
+  Pop $0
+  ${If} $0 != 1
+    Return
+  ${EndIf}
+  DeleteRegValue HKCU "${DESKTOP}" "SCRNSAVE.EXE"
+  ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "${CHOSE_SAVER}"
+  ${If} $1 == 1
+    ClearErrors
+    ReadRegStr $2 HKLM "${UNINSTALL_KEY}" "${PREVIOUS_SAVER_ACTIVE}"
+    ${If} ${Errors}
+      DeleteRegValue HKCU "${DESKTOP}" "ScreenSaveActive"
+    ${Else}
+      WriteRegStr HKCU "${DESKTOP}" "ScreenSaveActive" $2
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
+Section "Uninstall"
+  ; The registry first: the saver's short name is found only while it exists.
+  Call un.ForgetScreensaver
+  Call un.UnregisterFileType
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  Delete "$WINDIR\${SAVER_NAME}"
+  Delete "$WINDIR\${UPGRADER_NAME}"
+  Delete "$WINDIR\${DATABASE_NAME}"
+  Delete "$WINDIR\${SWITCH_FILE}"
+  Call un.RemoveSettingsFile
+  Delete "$INSTDIR\${UNINSTALLER_NAME}"
+  RMDir $INSTDIR
+SectionEnd
