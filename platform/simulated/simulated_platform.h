@@ -11,7 +11,7 @@
 
 #include "platform/platform_services.h"
 #include "runtime/random_source.h"
-#include "platform/simulated/regional_dates.h"
+#include "platform/host/regional_dates.h"
 
 namespace porthaven {
 
