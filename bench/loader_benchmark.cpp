@@ -17,8 +17,11 @@ constexpr const char* kLargest = "C:\\BENCH\\largest.sdf";
 constexpr const char* kWithTail = "C:\\BENCH\\with_tail.sdf";
 constexpr long long kTailBytes = 100LL * 1024 * 1024;
 
+// A line of exactly 80 characters: the text, padded with dots.
+std::string Line80(const std::string& text) { return text + std::string(80 - text.size(), '.'); }
+
 // 10 special pairs, 100 fixtures all still to come, 99 trivia and 99 ad
-// lines: each pool full to its last slot.
+// lines of 80 characters: each pool full to its last slot.
 std::string LargestDatabase() {
   std::string text = "porthaven\r\nPorthaven AFC team database\r\nBenchmark\r\n12\r\nFree line\r\n1\r\n"
                      "Special fixtures\r\n";
@@ -34,10 +37,11 @@ std::string LargestDatabase() {
   }
   text += "End Fixtures\r\nTrivia\r\n";
   for (int i = 1; i <= 99; ++i)
-    text += "Trivia line " + std::to_string(i) + ": the Gulls have played at the Quayside since 1897.\r\n";
+    text += Line80("Trivia line " + std::to_string(i) + ": the Gulls have played at the Quayside since 1897.") +
+            "\r\n";
   text += "End Trivia\r\nAds\r\n";
   for (int i = 1; i <= 99; ++i)
-    text += "Ad line " + std::to_string(i) + ": Ashmoore TalkSaver, freephone 0808 157 0123\r\n";
+    text += Line80("Ad line " + std::to_string(i) + ": Ashmoore TalkSaver, freephone 0808 157 0123") + "\r\n";
   text += "End Ads\r\n";
   return text;
 }

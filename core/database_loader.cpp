@@ -102,7 +102,7 @@ void DatabaseReading::WorkOn(LoadStage stage, long long line, const std::string*
 
 void DatabaseReading::Read(TextInput& file, LoadStage stage, std::string& into) {
   WorkOn(stage, linesRead_ + 1, nullptr);
-  into = file.ReadLine();
+  file.ReadLine(into);
   ++linesRead_;
 }
 

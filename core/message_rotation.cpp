@@ -94,10 +94,14 @@ void Style(PlatformServices& platform, MessageView& view, const std::string& tex
   view.SetSize(static_cast<float>(Draw(platform, 15) + 12));
 }
 
-// Narrower than the window, or the smallest size there is.
+// Narrower than the window, or as small as the font engine goes: it rounds
+// a size to whole pixels, and where 1 point rounds up a step to 1 point
+// leaves the size in effect as it was, so that ends the loop too.
 void ShrinkToFit(MessageView& view) {
   while (view.MeasuredWidth() >= view.WindowWidth() && view.Size() > kSmallestPoints) {
-    view.SetSize(std::max(view.Size() - 1.0f, kSmallestPoints));
+    const float before = view.Size();
+    view.SetSize(std::max(before - 1.0f, kSmallestPoints));
+    if (view.Size() >= before) break;
   }
 }
 

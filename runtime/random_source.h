@@ -9,7 +9,9 @@ namespace porthaven {
 // same draws everywhere.
 class RandomSource {
  public:
-  // Reseeds from a time of day in seconds since midnight (fractions count).
+  // Mixes a time of day in seconds since midnight (fractions count) into the
+  // state. The state's history is kept, so two reseeds within one tick of the
+  // clock go on with the sequence instead of starting it again.
   void Reseed(double secondsSinceMidnight);
   float Draw();
 

@@ -1,5 +1,6 @@
 #include "text_file.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform_error.h"
@@ -45,14 +46,18 @@ bool TextInput::AtEnd() { return Peek() == kEnd; }
 
 void TextInput::ReadLineInto(std::string* line) {
   if (AtEnd()) RaiseError(kInputPastEndOfFile, "Line Input");
-  for (;;) {
-    const int c = Get();
-    if (c == kEnd || c == '\n') return;
-    if (c == '\r') {
-      SkipLineEndAfterCr();
-      return;
-    }
-    if (line) *line += static_cast<char>(c);
+  // The line is taken from the buffer a run at a time, up to its end or the
+  // buffer's.
+  while (Peek() != kEnd) {
+    const char* const begin = buffer_.data() + position_;
+    const char* const end = buffer_.data() + buffer_.size();
+    const char* const stop = std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
+    if (line) line->append(begin, stop);
+    position_ += static_cast<std::size_t>(stop - begin);
+    if (stop == end) continue;
+    ++position_;
+    if (*stop == '\r') SkipLineEndAfterCr();
+    return;
   }
 }
 
@@ -60,6 +65,11 @@ std::string TextInput::ReadLine() {
   std::string line;
   ReadLineInto(&line);
   return line;
+}
+
+void TextInput::ReadLine(std::string& line) {
+  line.clear();
+  ReadLineInto(&line);
 }
 
 void TextInput::SkipLine() { ReadLineInto(nullptr); }

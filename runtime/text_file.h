@@ -38,6 +38,8 @@ class TextInput {
   // One whole line, unchanged, without its line end. A line ends at CR LF,
   // CR or LF, or at the end of the file. Error 62 when nothing is left.
   std::string ReadLine();
+  // The same into `line`, whose storage is reused.
+  void ReadLine(std::string& line);
 
   // Passes over one whole line as ReadLine reads it, without keeping its
   // text, so that a long line costs no memory. Error 62 when nothing is left.

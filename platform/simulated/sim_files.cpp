@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "runtime/platform_error.h"
-#include "platform/simulated/host_file_source.h"
+#include "platform/host/host_file_source.h"
 #include "platform/simulated/simulated_platform.h"
 
 namespace porthaven {
@@ -141,13 +141,9 @@ void SimulatedPlatform::CheckWritable(const fs::path& hostPath, const char* oper
 
 std::unique_ptr<ByteSource> SimulatedPlatform::OpenFileForReading(const std::string& path) {
   const fs::path host = MapPath(path, "Open");
-  if (!fs::is_directory(host.parent_path())) RaiseError(kPathNotFound, "Open");
-  if (fs::is_directory(host)) RaiseError(kPathFileAccessError, "Open");
-  if (!fs::exists(host)) RaiseError(kFileNotFound, "Open");
+  auto source = OpenHostFileForReading(host);
   if (std::find(locked_.begin(), locked_.end(), host) != locked_.end())
     RaiseError(kPermissionDenied, "Open");
-  auto source = std::make_unique<HostFileSource>(host);
-  if (!source->IsOpen()) RaiseError(kPathFileAccessError, "Open");
   return source;
 }
 

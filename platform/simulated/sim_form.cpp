@@ -12,7 +12,6 @@ namespace porthaven {
 
 namespace {
 
-constexpr float kPixelsPerPoint = 96.0f / 72.0f;
 constexpr Twips kTwipsPerPoint = 20.0f;
 
 std::vector<std::string_view> Lines(std::string_view text) {
@@ -37,8 +36,9 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 }  // namespace
 
-SimControl::SimControl(const ControlSpec& design)
+SimControl::SimControl(const ControlSpec& design, int dotsPerInch)
     : design_(design),
+      dpi_(dotsPerInch),
       text_(design.caption),
       visible_(design.visible),
       left_(design.left),
@@ -46,12 +46,13 @@ SimControl::SimControl(const ControlSpec& design)
       font_(design.font),
       foreColour_(design.foreColour),
       alignment_(design.alignment) {
-  font_.size = SizeInEffect(design.font.size);
+  font_.size = SizeInEffect(design.font.size, dpi_);
 }
 
-float SimControl::SizeInEffect(float points) {
-  const float pixels = std::max(1.0f, std::round(points * kPixelsPerPoint));
-  return pixels / kPixelsPerPoint;
+float SimControl::SizeInEffect(float points, int dotsPerInch) {
+  const float dpi = static_cast<float>(dotsPerInch);
+  const float pixels = std::max(1.0f, std::round(points * dpi / 72.0f));
+  return pixels * 72.0f / dpi;
 }
 
 Twips SimControl::TextWidth(std::string_view text, float points) {
@@ -66,7 +67,7 @@ Twips SimControl::TextHeight(std::string_view text, float points) {
 
 void SimControl::SetFont(const FontSpec& font) {
   font_ = font;
-  font_.size = SizeInEffect(font.size);
+  font_.size = SizeInEffect(font.size, dpi_);
 }
 
 // The simulation has no images: an auto-sized picture keeps the size its
@@ -113,7 +114,7 @@ SimForm::SimForm(SimulatedPlatform& platform, const FormSpec& design, FormEvents
     if (control.kind == ControlKind::Timer) {
       timers_.push_back(std::make_unique<SimTimer>(platform, control));
     } else {
-      controls_.push_back(std::make_unique<SimControl>(control));
+      controls_.push_back(std::make_unique<SimControl>(control, platform.Dpi()));
     }
   }
 }

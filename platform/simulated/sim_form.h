@@ -14,7 +14,8 @@ class SimulatedPlatform;
 // text with fixed font metrics, so layouts come out the same on any machine.
 class SimControl : public Control {
  public:
-  explicit SimControl(const ControlSpec& design);
+  // Font sizes fall on whole pixels at dotsPerInch (SimulatedPlatform::Dpi).
+  SimControl(const ControlSpec& design, int dotsPerInch);
 
   const ControlSpec& Design() const { return design_; }
   Colour ForeColour() const { return foreColour_; }
@@ -34,9 +35,10 @@ class SimControl : public Control {
   void SetForeColour(Colour colour) override { foreColour_ = colour; }
   void SetAlignment(Alignment alignment) override { alignment_ = alignment; }
 
-  // The simulated font engine: sizes in effect are whole pixels at 96 dpi;
-  // a character is half an em wide and a line 1.2 ems high.
-  static float SizeInEffect(float points);
+  // The simulated font engine, as GDI rounds: P points are round(P x dpi /
+  // 72) pixels high (at least one), read back as pixels x 72 / dpi points; a
+  // character is half an em wide and a line 1.2 ems high.
+  static float SizeInEffect(float points, int dotsPerInch);
   static Twips TextWidth(std::string_view text, float points);
   static Twips TextHeight(std::string_view text, float points);
 
@@ -44,6 +46,7 @@ class SimControl : public Control {
   bool MeasuresText() const;
 
   ControlSpec design_;
+  int dpi_;
   std::string text_;
   bool visible_;
   Twips left_, top_;

@@ -203,15 +203,11 @@ double SimulatedPlatform::SecondsSinceMidnight() {
 }
 
 Date SimulatedPlatform::ParseDate(const std::string& text) {
-  const auto value = ParseRegionalDateTime(text, regional_, Today().year);
-  if (!value) RaiseError(kTypeMismatch, "DateValue");
-  return value->date;
+  return ParseRegionalDate(text, regional_, Today().year);
 }
 
 TimeOfDay SimulatedPlatform::ParseTime(const std::string& text) {
-  const auto value = ParseRegionalDateTime(text, regional_, Today().year);
-  if (!value) RaiseError(kTypeMismatch, "TimeValue");
-  return value->time;
+  return ParseRegionalTime(text, regional_, Today().year);
 }
 
 float SimulatedPlatform::Rnd() {

@@ -11,7 +11,7 @@
 
 #include "platform/platform_services.h"
 #include "runtime/random_source.h"
-#include "platform/simulated/regional_dates.h"
+#include "platform/host/regional_dates.h"
 
 namespace porthaven {
 
@@ -61,6 +61,12 @@ class SimulatedPlatform : public PlatformServices {
   void SetWindowsDirectoryText(std::string text) { windowsDirectoryText_ = std::move(text); }
   void SetRegional(Regional regional) { regional_ = regional; }
   void SetDecimalSeparator(char separator) { decimalSeparator_ = separator; }
+  // The screen's logical resolution in dots per inch, 96 unless a test sets
+  // another before it loads windows: the one place where the simulation
+  // decides how large a pixel is. The font engine gives whole-pixel sizes at
+  // this resolution, as GDI does; the screen's size in twips stays the same.
+  void SetDpi(int dotsPerInch) { dpi_ = dotsPerInch; }
+  int Dpi() const { return dpi_; }
   // Sets the virtual clock; it then moves only with AdvanceBy.
   void SetClock(const Date& today, const TimeOfDay& now);
   // Draws that Rnd gives before the generator's own.
@@ -177,6 +183,7 @@ class SimulatedPlatform : public PlatformServices {
   std::string windowsDirectoryText_ = kWindowsDirectory;
   Regional regional_ = Regional::UK;
   char decimalSeparator_ = '.';
+  int dpi_ = 96;
   long startDaySerial_ = 0;
   int startSecond_ = 12 * 3600;
   long elapsedMs_ = 0;

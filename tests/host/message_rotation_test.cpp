@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,17 @@
 #include "runtime/random_source.h"
 #include "platform/simulated/sim_form.h"
 #include "platform/simulated/simulated_platform.h"
+#include "tests/common/style_tally.h"
 
 namespace porthaven {
 namespace {
 
-// A message label with the simulated font engine's metrics; it keeps what
-// the rotation did to it.
+// A message label with the simulated font engine's metrics at the
+// platform's resolution; it keeps what the rotation did to it.
 class RecordingView : public MessageView {
  public:
+  explicit RecordingView(const SimulatedPlatform& platform) : platform_(platform) {}
+
   Twips windowWidth = SimulatedPlatform::kScreenWidth;
   Twips screenHeight = SimulatedPlatform::kScreenHeight;
   std::string text;
@@ -43,8 +47,10 @@ class RecordingView : public MessageView {
   void SetBold(bool value) override { bold = value; }
   float Size() const override { return size; }
   void SetSize(float points) override {
+    // A shrink loop that does not end would hang the test: fail it instead.
+    if (requestedSizes.size() > 1000) throw std::runtime_error("the size never settles");
     requestedSizes.push_back(points);
-    size = SimControl::SizeInEffect(points);
+    size = SimControl::SizeInEffect(points, platform_.Dpi());
   }
   Twips MeasuredWidth() const override { return SimControl::TextWidth(text, size); }
   Twips MeasuredHeight() const override { return SimControl::TextHeight(text, size); }
@@ -52,6 +58,9 @@ class RecordingView : public MessageView {
   Twips ScreenHeight() const override { return screenHeight; }
   void SetLeft(Twips value) override { left = value; }
   void SetTop(Twips value) override { top = value; }
+
+ private:
+  const SimulatedPlatform& platform_;
 };
 
 // The draw R for which floor(R × n) is `value`.
@@ -101,7 +110,7 @@ class MessageRotationTest : public testing::Test {
 
   SimulatedPlatform sim;
   SaverState state;
-  RecordingView view;
+  RecordingView view{sim};
 };
 
 TEST_F(MessageRotationTest, PoolDrawsSplitAtTheirBoundaries) {
@@ -286,6 +295,57 @@ TEST_F(MessageRotationTest, ALabelAsWideAsTheWindowShrinksAPointAtATime) {
   }
 }
 
+TEST_F(MessageRotationTest, ShrinkingEndsAtEveryResolution) {
+  // The engine keeps whole pixels. Where 1 point rounds up (at 120 dpi to 2
+  // pixels, 1.2 points; at 192 dpi to 3 pixels, 1.125 points) a step to 1
+  // point changes nothing, and the line stays as small as it can be.
+  struct Resolution {
+    int dpi;
+    float smallest;  // 1 point in effect
+  };
+  const Resolution resolutions[] = {{96, 0.75f}, {120, 1.2f}, {144, 1.0f}, {192, 1.125f}};
+  enum class Line { TooLongAtAnySize, AsWideAsTheWindow, Normal };
+  const char* const lineNames[] = {"6,000 characters", "as wide as the window", "normal"};
+  for (const Resolution& resolution : resolutions) {
+    sim.SetDpi(resolution.dpi);
+    for (int drawn : {12, 26}) {
+      const float drawnInEffect = SimControl::SizeInEffect(static_cast<float>(drawn), resolution.dpi);
+      const int drawnPixels = static_cast<int>(std::lround(drawnInEffect * resolution.dpi / 72));
+      for (Line line : {Line::TooLongAtAnySize, Line::AsWideAsTheWindow, Line::Normal}) {
+        SCOPED_TRACE(testing::Message() << resolution.dpi << " dpi, " << drawn << " points, "
+                                        << lineNames[static_cast<int>(line)]);
+        const std::string text(line == Line::TooLongAtAnySize ? 6000 : 40, 'x');
+        view.windowWidth = line == Line::AsWideAsTheWindow ? SimControl::TextWidth(text, drawnInEffect)
+                                                           : SimulatedPlatform::kScreenWidth;
+        state.TeamDatabase.fixturePool = PoolOf({text});
+        state.FixtureCursor = 1;
+        view.requestedSizes.clear();
+        Show(Then({0.0f, kFixture}, {Giving(2, 7), 0.0f, 0.0f, Giving(drawn - 12, 15), kHighest, 0.0f}));
+
+        ASSERT_FALSE(view.requestedSizes.empty());
+        EXPECT_EQ(view.requestedSizes.front(), drawn);
+        const int changes = static_cast<int>(view.requestedSizes.size()) - 1;
+        EXPECT_LT(changes, drawnPixels) << "each change takes at least a pixel off";
+        for (float requested : view.requestedSizes) EXPECT_GE(requested, 1.0f);
+        switch (line) {
+          case Line::TooLongAtAnySize:
+            EXPECT_FLOAT_EQ(view.size, resolution.smallest);
+            EXPECT_EQ(view.left, 0);
+            break;
+          case Line::AsWideAsTheWindow:
+            EXPECT_EQ(changes, 1);
+            EXPECT_LT(view.MeasuredWidth(), view.windowWidth);
+            break;
+          case Line::Normal:
+            EXPECT_EQ(changes, 0);
+            EXPECT_FLOAT_EQ(view.size, drawnInEffect);
+            break;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(MessageRotationTest, PlacesTheLabelInTheBottomQuarterOnTheScreen) {
   // Window 15360 twips wide, screen 11520 high, so the quarter is 2880; at
   // 14 points (14.25 in effect) a line is 342 twips high, "F1" 285 wide.
@@ -322,20 +382,54 @@ TEST_F(MessageRotationTest, HidesTheLabelWhileItChangesAndShowsItAtTheEnd) {
 }
 
 TEST_F(MessageRotationTest, ReseedsFromTheClockBeforeTheChoiceAndBeforeTheStyling) {
+  // The same generator, reseeded where each call reseeds, makes the draws
+  // that call made: the first after the first reseed picks the pool, the
+  // first after the second the colour. The clock stands still for some calls.
   sim.SetClock(Date{2026, 12, 18}, TimeOfDay{15 * 3600});
-  RandomSource seeded;
-  seeded.Reseed(sim.SecondsSinceMidnight());
-  const float first = seeded.Draw();
-  ShowNextMessage(sim, state, view);
-  // Both the pool draw and the colour draw are the first draw after a reseed.
-  EXPECT_EQ(view.colour, static_cast<int>(std::floor(first * 7)) + 7);
-  const bool adLine = view.text[0] != 'F' && view.text[0] != 'T';
-  EXPECT_EQ(adLine, std::floor(first * 199) + 1 > 175) << view.text;
-  const RecordingView firstCall = view;
-  ShowNextMessage(sim, state, view);  // the same moment: the same draws
-  EXPECT_EQ(view.colour, firstCall.colour);
-  EXPECT_EQ(view.left, firstCall.left);
-  EXPECT_EQ(view.top, firstCall.top);
+  RandomSource model;
+  for (int call = 0; call < 40; ++call) {
+    SCOPED_TRACE(call);
+    if (call % 8 == 7) sim.AdvanceBy(1);
+    const double now = sim.SecondsSinceMidnight();
+    model.Reseed(now);
+    const bool adLine = std::floor(model.Draw() * 199) + 1 > 175;
+    if (adLine || std::floor(model.Draw() * 49) + 1 < 25) model.Draw();  // k: the ad or trivia line
+    model.Reseed(now);
+    const int colour = static_cast<int>(std::floor(model.Draw() * 7)) + 7;
+    for (int draw = 0; draw < 5; ++draw) model.Draw();  // typeface, weight, size, left, top
+
+    ShowNextMessage(sim, state, view);
+    EXPECT_EQ(view.text[0] != 'F' && view.text[0] != 'T', adLine) << view.text;
+    EXPECT_EQ(view.colour, colour);
+  }
+}
+
+void ExpectShare(long count, long total, double share, double tolerancePoints, const char* what) {
+  EXPECT_NEAR(100.0 * static_cast<double>(count) / static_cast<double>(total), 100.0 * share,
+              tolerancePoints)
+      << what << ": " << count << " of " << total;
+}
+
+TEST(MessageStyles, EveryKindTakesEachColourTypefaceWeightAndSizeAtItsShare) {
+  // The clock stands still and the generator starts from its fixed state, so
+  // both reseeds of every call fall in one tick.
+  SimulatedPlatform sim;
+  const StyleTally tally = TallyStyles(sim, 20'000, 400'000);
+  for (int group = 0; group < kStyleGroups; ++group) {
+    SCOPED_TRACE(kStyleGroupNames[group]);
+    const StyleCounts& counts = tally[group];
+    ASSERT_GE(counts.messages, group <= kAds ? 20'000 : 10'000);
+    for (int entry = 0; entry < 7; ++entry) {
+      SCOPED_TRACE(testing::Message() << "colour " << entry + 7);
+      ExpectShare(counts.colours[entry], counts.messages, 1.0 / 7, 1.5, "colour");
+    }
+    ExpectShare(counts.verdana, counts.messages, 0.6, 2, "Verdana");
+    ExpectShare(counts.bold, counts.messages, 0.5, 2, "bold");
+    for (int size = 0; size < 15; ++size) {
+      SCOPED_TRACE(testing::Message() << size + 12 << " points");
+      ExpectShare(counts.sizes[size], counts.messages, 1.0 / 15, 1, "size");
+    }
+  }
 }
 
 }  // namespace

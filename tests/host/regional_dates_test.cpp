@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/simulated/regional_dates.h"
+#include "platform/host/regional_dates.h"
 
 namespace porthaven {
 namespace {

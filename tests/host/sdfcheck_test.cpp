@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "check_options.h"
+#include "check_platform.h"
 #include "database_check.h"
 #include "database_file.h"
 #include "platform/simulated/simulated_platform.h"
 #include "printable_text.h"
+#include "runtime/platform_error.h"
 
 namespace porthaven {
 namespace {
@@ -142,6 +149,85 @@ TEST(CheckDatabase, SendsWarningsWithTheirLinesToTheirOwnStream) {
             "an end line must match exactly, by case and spaces\n");
   EXPECT_NE(checked.out.find("  2: End Ads \n  3: Ashmoore Dial-Up: 01632 960 555\n  4: End Ads\n"),
             std::string::npos);
+}
+
+// The tool's own platform on the host, on real files in a folder of the test.
+class CheckPlatformTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("sdfcheck-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_ / "sub");
+    std::ofstream(folder_ / "x.sdf", std::ios::binary) << FixtureFileBytes("between_fixtures.sdf");
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string Path(const char* name) const { return (folder_ / name).string(); }
+
+  static std::unique_ptr<PlatformServices> Platform(CheckRegion region) {
+    CheckOptions options;
+    options.today = kTestToday;
+    options.now = TimeOfDay{12 * 3600};
+    options.region = region;
+    return MakeCheckPlatform(options);
+  }
+
+  static int ErrorOf(const std::function<void()>& operation) {
+    try {
+      operation();
+    } catch (const PlatformError& error) {
+      return error.number();
+    }
+    return 0;
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(CheckPlatformTest, ChecksARealFileAsTheSimulationDoes) {
+  const auto platform = Platform(CheckRegion::UK);
+  std::ostringstream out, warnings;
+  EXPECT_EQ(CheckDatabase(*platform, Path("x.sdf"), out, warnings), 0);
+  EXPECT_EQ(out.str(), Check(FixtureFileBytes("between_fixtures.sdf")).out);
+  EXPECT_EQ(warnings.str(), "");
+}
+
+TEST_F(CheckPlatformTest, OpensHostPathsWithTheErrorsWindowsGives) {
+  const auto platform = Platform(CheckRegion::UK);
+  const std::pair<std::string, int> cases[] = {
+      {Path("x.sdf"), 0},
+      {Path("missing.sdf"), kFileNotFound},
+      {Path("nowhere/x.sdf"), kPathNotFound},
+      {Path("sub"), kPathFileAccessError},
+  };
+  for (const auto& [path, error] : cases) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(ErrorOf([&] { platform->OpenForInput(path).ReadLine(); }), error);
+  }
+}
+
+TEST_F(CheckPlatformTest, OnlyReads) {
+  const auto platform = Platform(CheckRegion::UK);
+  EXPECT_EQ(ErrorOf([&] { platform->OpenForOutput(Path("x.sdf")); }), kDeviceUnavailable);
+  EXPECT_EQ(ErrorOf([&] { platform->CopyFile(Path("x.sdf"), Path("y.sdf")); }), kDeviceUnavailable);
+  EXPECT_EQ(ErrorOf([&] { platform->DeleteFile(Path("x.sdf")); }), kDeviceUnavailable);
+  EXPECT_EQ(platform->OpenForInput(Path("x.sdf")).ReadLine(), "porthaven");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "y.sdf"));
+}
+
+TEST_F(CheckPlatformTest, ReadsDatesByTheChosenSettingOnTheChosenDay) {
+  const auto uk = Platform(CheckRegion::UK);
+  const auto us = Platform(CheckRegion::US);
+  EXPECT_EQ(uk->Today(), kTestToday);
+  EXPECT_EQ(uk->TimeNow(), (TimeOfDay{12 * 3600}));
+  EXPECT_EQ(uk->ParseDate("03/04/2027"), (Date{2027, 4, 3}));
+  EXPECT_EQ(us->ParseDate("03/04/2027"), (Date{2027, 3, 4}));
+  // A date without a year is in the chosen day's year.
+  EXPECT_EQ(uk->ParseDate("3 April"), (Date{kTestToday.year, 4, 3}));
+  EXPECT_EQ(us->ParseTime("3:00 PM"), (TimeOfDay{15 * 3600}));
+  EXPECT_EQ(ErrorOf([&] { uk->ParseDate("13/13/2027"); }), kTypeMismatch);
+  EXPECT_EQ(ErrorOf([&] { uk->ParseTime("kick-off"); }), kTypeMismatch);
+  EXPECT_EQ(uk->Weekday(kTestToday), 6);  // a Friday
 }
 
 }  // namespace

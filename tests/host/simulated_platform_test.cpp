@@ -125,6 +125,39 @@ TEST(SimulatedWindows, AutoSizedLabelsMeasureTheirTextInWholePixels) {
   EXPECT_LT(label.Width(), wide);
 }
 
+TEST(SimulatedWindows, FontSizesFallOnWholePixelsAtTheScreensResolution) {
+  struct Case {
+    int dpi;
+    float requested, inEffect;
+  };
+  const Case cases[] = {
+      {96, 13, 12.75f},   // 17 pixels
+      {96, 0.25f, 0.75f},  // never below one pixel
+      {120, 13, 13.2f},   // 22 pixels
+      {120, 1, 1.2f},     // 2 pixels
+      {144, 13.25f, 13.5f},  // 26.5 pixels round up to 27
+      {192, 1, 1.125f},   // 3 pixels
+  };
+  SimulatedPlatform sim;
+  LoggingEvents events;
+  events.sim = &sim;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dpi << " dpi, " << c.requested << " points");
+    sim.SetDpi(c.dpi);
+    FormSpec design = TimedWindow();
+    design.controls.back().font = {.name = "Arial", .size = c.requested};
+    sim.Run([&] { sim.LoadForm(design, events); });
+    SimForm& window = *sim.FindForm("timedWindow");
+    Control& label = window.Item("Text");
+    EXPECT_FLOAT_EQ(label.Font().size, c.inEffect) << "as loaded";
+    label.SetFont({.name = "Arial", .size = 20});
+    label.SetFont({.name = "Arial", .size = c.requested});
+    EXPECT_FLOAT_EQ(label.Font().size, c.inEffect) << "as set";
+    EXPECT_FLOAT_EQ(label.Width(), 5 * c.inEffect * 10) << "measured in the size in effect";
+    window.Unload();
+  }
+}
+
 TEST(SimulatedFiles, RaiseTheErrorsOfAWindowsFileSystem) {
   SimulatedPlatform sim;
   sim.WriteFile("C:\\PORTHAVEN\\here.txt", "x");

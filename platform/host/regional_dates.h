@@ -7,7 +7,7 @@
 
 namespace porthaven {
 
-// The two regional settings the simulation knows: day/month/year (UK) and
+// The two regional settings the host platforms know: day/month/year (UK) and
 // month/day/year (US).
 enum class Regional { UK, US };
 
@@ -24,5 +24,10 @@ struct DateTimeValue {
 };
 std::optional<DateTimeValue> ParseRegionalDateTime(std::string_view text, Regional regional,
                                                    int currentYear);
+
+// The date or the time of such a text, as a platform's date and time
+// parsing gives it: error 13 when the text is neither a date nor a time.
+Date ParseRegionalDate(std::string_view text, Regional regional, int currentYear);
+TimeOfDay ParseRegionalTime(std::string_view text, Regional regional, int currentYear);
 
 }  // namespace porthaven

@@ -2,27 +2,50 @@
 
 #include <array>
 #include <cctype>
-#include <string>
 #include <vector>
+
+#include "runtime/platform_error.h"
 
 namespace porthaven {
 
 namespace {
 
+// A token is a view into the text being parsed; words are compared without
+// regard to case, so nothing is copied.
 struct Token {
   enum class Kind { Number, Word, Separator } kind;
-  std::string text;
+  std::string_view text;
 };
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
+using Tokens = std::vector<Token>;
+
+char LowerAscii(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+// `word` equals `lower` (a lower-case name) whatever the case of its letters.
+bool IsWord(std::string_view word, std::string_view lower) {
+  if (word.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (LowerAscii(word[i]) != lower[i]) return false;
+  return true;
 }
 
-std::vector<Token> Tokenise(std::string_view text, bool& ok) {
-  std::vector<Token> tokens;
-  ok = true;
+bool IsSeparator(const Token& token, char c) {
+  return token.kind == Token::Kind::Separator && token.text[0] == c;
+}
+
+bool IsMeridiem(const Token& token) {
+  return token.kind == Token::Kind::Word && (IsWord(token.text, "am") || IsWord(token.text, "pm"));
+}
+
+// The value of a run of at most four digits.
+int NumberValue(std::string_view digits) {
+  int value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+bool Tokenise(std::string_view text, Tokens& tokens) {
+  tokens.clear();
   for (std::size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c == ' ' || c == '\t' || c == ',') {
@@ -30,63 +53,60 @@ std::vector<Token> Tokenise(std::string_view text, bool& ok) {
     } else if (std::isdigit(c)) {
       std::size_t j = i;
       while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
-      tokens.push_back({Token::Kind::Number, std::string(text.substr(i, j - i))});
+      tokens.push_back({Token::Kind::Number, text.substr(i, j - i)});
       i = j;
     } else if (std::isalpha(c)) {
       std::size_t j = i;
       while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;
-      tokens.push_back({Token::Kind::Word, Lower(text.substr(i, j - i))});
+      tokens.push_back({Token::Kind::Word, text.substr(i, j - i)});
       i = j;
     } else if (c == '/' || c == '-' || c == '.' || c == ':') {
-      tokens.push_back({Token::Kind::Separator, std::string(1, static_cast<char>(c))});
+      tokens.push_back({Token::Kind::Separator, text.substr(i, 1)});
       ++i;
     } else {
-      ok = false;
-      return tokens;
+      return false;
     }
   }
-  return tokens;
+  return true;
 }
 
-int MonthNumber(const std::string& word) {
-  static constexpr std::array<const char*, 12> kMonths = {
+// A full name, or its first three letters.
+bool NamesOrAbbreviates(std::string_view word, std::string_view full) {
+  return IsWord(word, full) || (word.size() == 3 && IsWord(word, full.substr(0, 3)));
+}
+
+int MonthNumber(std::string_view word) {
+  static constexpr std::array<std::string_view, 12> kMonths = {
       "january", "february", "march",     "april",   "may",      "june",
       "july",    "august",   "september", "october", "november", "december"};
-  for (int m = 0; m < 12; ++m) {
-    const std::string full = kMonths[m];
-    if (word == full || (word.size() == 3 && full.compare(0, 3, word) == 0) ||
-        (word == "sept" && m == 8)) {
-      return m + 1;
-    }
-  }
+  for (int m = 0; m < 12; ++m)
+    if (NamesOrAbbreviates(word, kMonths[m]) || (m == 8 && IsWord(word, "sept"))) return m + 1;
   return 0;
 }
 
-bool IsWeekdayName(const std::string& word) {
-  static constexpr std::array<const char*, 7> kDays = {
+bool IsWeekdayName(std::string_view word) {
+  static constexpr std::array<std::string_view, 7> kDays = {
       "sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
-  for (const char* day : kDays) {
-    const std::string full = day;
-    if (word == full || (word.size() == 3 && full.compare(0, 3, word) == 0)) return true;
-  }
+  for (std::string_view day : kDays)
+    if (NamesOrAbbreviates(word, day)) return true;
   return false;
 }
 
-int FullYear(const std::string& digits) {
-  const int value = std::stoi(digits);
+int FullYear(std::string_view digits) {
+  const int value = NumberValue(digits);
   if (digits.size() <= 2) return value < 30 ? 2000 + value : 1900 + value;
   return value;
 }
 
 // Reads "h[:mm[:ss]] [am|pm]" from tokens[i...], to the end.
-std::optional<TimeOfDay> ReadTime(const std::vector<Token>& tokens, std::size_t i) {
+std::optional<TimeOfDay> ReadTime(const Tokens& tokens, std::size_t i) {
   std::array<int, 3> parts{0, 0, 0};
   int count = 0;
   while (i < tokens.size() && tokens[i].kind == Token::Kind::Number && count < 3) {
     if (tokens[i].text.size() > 2) return std::nullopt;
-    parts[count++] = std::stoi(tokens[i].text);
+    parts[count++] = NumberValue(tokens[i].text);
     ++i;
-    if (i < tokens.size() && tokens[i].kind == Token::Kind::Separator && tokens[i].text == ":") {
+    if (i < tokens.size() && IsSeparator(tokens[i], ':')) {
       ++i;
       if (i == tokens.size() || tokens[i].kind != Token::Kind::Number) return std::nullopt;
     } else {
@@ -95,10 +115,9 @@ std::optional<TimeOfDay> ReadTime(const std::vector<Token>& tokens, std::size_t 
   }
   if (count == 0) return std::nullopt;
   bool meridiem = false, pm = false;
-  if (i < tokens.size() && tokens[i].kind == Token::Kind::Word &&
-      (tokens[i].text == "am" || tokens[i].text == "pm")) {
+  if (i < tokens.size() && IsMeridiem(tokens[i])) {
     meridiem = true;
-    pm = tokens[i].text == "pm";
+    pm = IsWord(tokens[i].text, "pm");
     ++i;
   }
   if (i != tokens.size()) return std::nullopt;
@@ -116,17 +135,17 @@ std::optional<TimeOfDay> ReadTime(const std::vector<Token>& tokens, std::size_t 
 
 std::optional<DateTimeValue> ParseRegionalDateTime(std::string_view text, Regional regional,
                                                    int currentYear) {
-  bool ok = false;
-  std::vector<Token> tokens = Tokenise(text, ok);
-  if (!ok || tokens.empty()) return std::nullopt;
+  // One token list per thread, kept from call to call: the loader parses a
+  // few hundred texts at each start.
+  thread_local Tokens tokens;
+  if (!Tokenise(text, tokens) || tokens.empty()) return std::nullopt;
 
   // Where a time of day starts: the first number followed by ":", or by am/pm.
   std::size_t timeStart = tokens.size();
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != Token::Kind::Number || i + 1 >= tokens.size()) continue;
     const Token& next = tokens[i + 1];
-    if ((next.kind == Token::Kind::Separator && next.text == ":") ||
-        (next.kind == Token::Kind::Word && (next.text == "am" || next.text == "pm"))) {
+    if (IsSeparator(next, ':') || IsMeridiem(next)) {
       timeStart = i;
       break;
     }
@@ -139,59 +158,62 @@ std::optional<DateTimeValue> ParseRegionalDateTime(std::string_view text, Region
   }
 
   // The date part: numbers and at most one month name; a weekday name and
-  // the separators between the numbers carry no value.
-  std::vector<std::string> numbers;
+  // the separators between the numbers carry no value. More than three
+  // numbers make no date.
+  std::array<std::string_view, 3> numbers;
+  std::size_t numberCount = 0;
   int monthFromName = 0;
   std::size_t monthNamePosition = 0;
   for (std::size_t i = 0; i < timeStart; ++i) {
     const Token& token = tokens[i];
     if (token.kind == Token::Kind::Number) {
-      numbers.push_back(token.text);
+      if (numberCount == numbers.size()) return std::nullopt;
+      numbers[numberCount++] = token.text;
     } else if (token.kind == Token::Kind::Word) {
       const int month = MonthNumber(token.text);
       if (month != 0 && monthFromName == 0) {
         monthFromName = month;
-        monthNamePosition = numbers.size();
+        monthNamePosition = numberCount;
       } else if (!IsWeekdayName(token.text)) {
         return std::nullopt;
       }
-    } else if (token.text == ":") {
+    } else if (IsSeparator(token, ':')) {
       return std::nullopt;
     }
   }
-  if (numbers.empty() && monthFromName == 0) {
+  if (numberCount == 0 && monthFromName == 0) {
     if (timeStart == tokens.size()) return std::nullopt;
     return value;  // a time alone
   }
 
   // No part of a date has more than four digits (nor would fit an int).
-  for (const auto& n : numbers)
-    if (n.size() > 4) return std::nullopt;
+  for (std::size_t n = 0; n < numberCount; ++n)
+    if (numbers[n].size() > 4) return std::nullopt;
   int year = currentYear, month = 0, day = 0;
   if (monthFromName != 0) {
     // "18 December 2026", "December 18, 2026", "18 Dec".
-    if (numbers.empty() || numbers.size() > 2) return std::nullopt;
+    if (numberCount == 0 || numberCount > 2) return std::nullopt;
     month = monthFromName;
-    if (numbers.size() == 2) {
+    if (numberCount == 2) {
       // The number next to the name on its left, or right after it, is the day.
       const std::size_t dayIndex = monthNamePosition == 0 ? 0 : monthNamePosition - 1;
-      day = std::stoi(numbers[dayIndex]);
+      day = NumberValue(numbers[dayIndex]);
       year = FullYear(numbers[1 - dayIndex]);
     } else {
-      day = std::stoi(numbers[0]);
+      day = NumberValue(numbers[0]);
     }
-  } else if (numbers.size() == 3 || numbers.size() == 2) {
+  } else if (numberCount == 3 || numberCount == 2) {
     if (numbers[0].size() >= 3) {
-      if (numbers.size() != 3) return std::nullopt;
+      if (numberCount != 3) return std::nullopt;
       year = FullYear(numbers[0]);
-      month = std::stoi(numbers[1]);
-      day = std::stoi(numbers[2]);
+      month = NumberValue(numbers[1]);
+      day = NumberValue(numbers[2]);
     } else {
-      const int first = std::stoi(numbers[0]);
-      const int second = std::stoi(numbers[1]);
+      const int first = NumberValue(numbers[0]);
+      const int second = NumberValue(numbers[1]);
       day = regional == Regional::UK ? first : second;
       month = regional == Regional::UK ? second : first;
-      if (numbers.size() == 3) year = FullYear(numbers[2]);
+      if (numberCount == 3) year = FullYear(numbers[2]);
     }
   } else {
     return std::nullopt;
@@ -199,6 +221,18 @@ std::optional<DateTimeValue> ParseRegionalDateTime(std::string_view text, Region
   if (!IsValidDate(year, month, day)) return std::nullopt;
   value.date = Date{year, month, day};
   return value;
+}
+
+Date ParseRegionalDate(std::string_view text, Regional regional, int currentYear) {
+  const auto value = ParseRegionalDateTime(text, regional, currentYear);
+  if (!value) RaiseError(kTypeMismatch, "DateValue");
+  return value->date;
+}
+
+TimeOfDay ParseRegionalTime(std::string_view text, Regional regional, int currentYear) {
+  const auto value = ParseRegionalDateTime(text, regional, currentYear);
+  if (!value) RaiseError(kTypeMismatch, "TimeValue");
+  return value->time;
 }
 
 }  // namespace porthaven

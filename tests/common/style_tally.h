@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/message_rotation.h"
+#include "core/message_view.h"
+#include "core/promo_messages.h"
+#include "core/saver_state.h"
+#include "platform/platform_services.h"
+
+namespace porthaven {
+
+// The styles the message rotation gives, counted by the kind of message, so
+// that its random draws can be judged on either platform.
+
+// How often each colour, typeface, weight and drawn size came up.
+struct StyleCounts {
+  long messages = 0;
+  std::array<long, 7> colours{};  // palette entries 7 to 13
+  long verdana = 0;
+  long bold = 0;
+  std::array<long, 15> sizes{};  // 12 to 26 points, as drawn before any shrinking
+};
+
+enum StyleGroup { kFixtures, kTrivia, kAds, kTriviaSlots1To10, kTriviaSlots11To20, kStyleGroups };
+inline constexpr const char* kStyleGroupNames[kStyleGroups] = {
+    "fixtures", "trivia", "ads", "trivia slots 1-10", "trivia slots 11-20"};
+using StyleTally = std::array<StyleCounts, kStyleGroups>;
+
+// A label that keeps the style of the message last shown. It measures as a
+// small label, so no message is shrunk and the size it keeps is the drawn one.
+class StyleRecordingView : public MessageView {
+ public:
+  std::string text;
+  int colour = 0;
+  bool verdana = false;
+  bool bold = false;
+  float size = 0;
+
+  void Hide() override {}
+  void Show() override {}
+  void SetText(const std::string& value) override { text = value; }
+  void SetColour(int entry) override { colour = entry; }
+  void SetTypeface(const std::string& name) override { verdana = name == "Verdana"; }
+  void SetBold(bool value) override { bold = value; }
+  float Size() const override { return size; }
+  void SetSize(float points) override { size = points; }
+  Twips MeasuredWidth() const override { return 1500; }
+  Twips MeasuredHeight() const override { return 300; }
+  Twips WindowWidth() const override { return 15360; }
+  Twips ScreenHeight() const override { return 11520; }
+  void SetLeft(Twips) override {}
+  void SetTop(Twips) override {}
+};
+
+// A database of 4 fixtures, 20 trivia lines ("trivia 1" to "trivia 20") and
+// 3 ad lines with the promotional ones.
+inline SaverState StyleTallyState() {
+  SaverState state;
+  TeamDatabase& database = state.TeamDatabase;
+  for (int i = 1; i <= 4; ++i) database.fixturePool.Add("fixture " + std::to_string(i));
+  for (int i = 1; i <= 20; ++i) database.triviaPool.Add("trivia " + std::to_string(i));
+  database.triviaPool.Add("End Trivia");
+  for (int i = 1; i <= 3; ++i) database.adPool.Add("ad " + std::to_string(i));
+  database.adPool.Add("End Ads");
+  AddPromoMessages(database);
+  return state;
+}
+
+inline void CountStyle(StyleCounts& counts, const StyleRecordingView& view) {
+  ++counts.messages;
+  ++counts.colours.at(view.colour - 7);
+  counts.verdana += view.verdana;
+  counts.bold += view.bold;
+  ++counts.sizes.at(static_cast<int>(view.size) - 12);
+}
+
+// Shows messages until each kind has been shown at least perKind times, or
+// for at most maxCalls calls, and counts their styles.
+inline StyleTally TallyStyles(PlatformServices& platform, long perKind, long maxCalls) {
+  SaverState state = StyleTallyState();
+  StyleRecordingView view;
+  StyleTally tally;
+  auto enough = [&] {
+    for (StyleGroup kind : {kFixtures, kTrivia, kAds})
+      if (tally[kind].messages < perKind) return false;
+    return true;
+  };
+  for (long call = 0; call < maxCalls && !enough(); ++call) {
+    ShowNextMessage(platform, state, view);
+    if (view.text.rfind("fixture ", 0) == 0) {
+      CountStyle(tally[kFixtures], view);
+    } else if (view.text.rfind("trivia ", 0) == 0) {
+      CountStyle(tally[kTrivia], view);
+      const int slot = std::stoi(view.text.substr(7));
+      CountStyle(tally[slot <= 10 ? kTriviaSlots1To10 : kTriviaSlots11To20], view);
+    } else {
+      CountStyle(tally[kAds], view);
+    }
+  }
+  return tally;
+}
+
+}  // namespace porthaven
