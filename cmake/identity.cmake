@@ -6,3 +6,11 @@ set(PORTHAVEN_SITE_HOST_DISPLAY "www.ashmoore.example" CACHE STRING "The host as
 set(PORTHAVEN_SUPPORT_EMAIL "support@ashmoore.example" CACHE STRING "Support e-mail address")
 set(PORTHAVEN_AUTHOR_NAME "the Ashmoore team" CACHE STRING "Author named in the splash credit line")
 set(PORTHAVEN_CREDIT_PREFIX "(c) 2026." CACHE STRING "Opening text of the splash credit line")
+
+# Who the programs are: fixed texts, the same in every build. The core's
+# identity constants and the programs' Windows resources both take them from
+# here.
+set(PORTHAVEN_PRODUCT_NAME "Porthaven Screensaver")
+set(PORTHAVEN_DEV_NAME "porthaven")
+set(PORTHAVEN_APP_VERSION "1")
+set(PORTHAVEN_COMPANY_NAME "Ashmoore Entertainment UK")

@@ -2,12 +2,12 @@
 
 namespace porthaven {
 
-const std::string ProductName = "Porthaven Screensaver";
-const std::string DevName = "porthaven";
-const std::string AppVersion = "1";
-const std::string CompanyName = "Ashmoore Entertainment UK";
+// The build passes these in from its identity settings.
+const std::string ProductName = PORTHAVEN_PRODUCT_NAME;
+const std::string DevName = PORTHAVEN_DEV_NAME;
+const std::string AppVersion = PORTHAVEN_APP_VERSION;
+const std::string CompanyName = PORTHAVEN_COMPANY_NAME;
 
-// The build passes these in from its settings.
 const std::string SiteBase = PORTHAVEN_SITE_BASE;
 const std::string SiteHome = SiteBase + "/football/";
 const std::string SiteDisplay = PORTHAVEN_SITE_DISPLAY;
