@@ -107,7 +107,27 @@ installer_expect_registered() {
     e2e_fail "EstimatedSize is \"$size\" KB, less than the programs' $programs bytes"
 }
 
-installer_expect_unregistered() {
+# Notes how the Windows directory and the desktop settings stand before setup.
+installer_note_before() {
+  installer_listing >"$E2E_CASE_DIR/windows-before.txt"
+  installer_export "$INSTALLER_DESKTOP_KEY" "$E2E_CASE_DIR/desktop-before.reg"
+}
+
+# installer_expect_as_before CHANGES: after the uninstall the Windows
+# directory differs from before setup by exactly these lines of a listing's
+# difference (none: ""), the desktop settings not at all, and the keys
+# setup wrote are gone.
+installer_expect_as_before() {
+  installer_listing >"$E2E_CASE_DIR/windows-after.txt"
+  diff -u "$E2E_CASE_DIR/windows-before.txt" "$E2E_CASE_DIR/windows-after.txt" |
+    grep '^[-+]\./' >"$E2E_CASE_DIR/windows-changes.txt" || true
+  [ "$(cat "$E2E_CASE_DIR/windows-changes.txt")" = "$1" ] ||
+    e2e_fail "the Windows directory after the uninstall differs from before setup by:" \
+      "$(cat "$E2E_CASE_DIR/windows-changes.txt")" "not by: \"$1\""
+  installer_export "$INSTALLER_DESKTOP_KEY" "$E2E_CASE_DIR/desktop-after.reg"
+  cmp -s "$E2E_CASE_DIR/desktop-before.reg" "$E2E_CASE_DIR/desktop-after.reg" ||
+    e2e_fail "the desktop settings differ from before setup:" \
+      "$(diff <(iconv -f UTF-16 -t UTF-8 "$E2E_CASE_DIR/desktop-before.reg") <(iconv -f UTF-16 -t UTF-8 "$E2E_CASE_DIR/desktop-after.reg"))"
   installer_expect_no_value "HKCR\\$INSTALLER_PROGID"
   installer_expect_no_value "$INSTALLER_UNINSTALL_KEY"
   installer_expect_no_value "$INSTALLER_DESKTOP_KEY" SCRNSAVE.EXE
@@ -172,8 +192,7 @@ installer_expect_on_screen() {
 
 installer_installs_and_uninstalls() {
   fresh_prefix
-  installer_listing >"$E2E_CASE_DIR/windows-before.txt"
-  installer_export "$INSTALLER_DESKTOP_KEY" "$E2E_CASE_DIR/desktop-before.reg"
+  installer_note_before
 
   installer_setup /S
   installer_expect_installed
@@ -206,50 +225,29 @@ installer_installs_and_uninstalls() {
   probe wait --exe porthaven.scr --title "$SAVER_CAPTION" --timeout 60 >/dev/null ||
     e2e_fail "no window captioned \"$SAVER_CAPTION\"" "$(e2e_program_windows)"
   installer_expect_on_screen "$INSTALLER_TEAM" 60
-  # Long since armed: a move of the pointer ends the saver.
+  # Armed by now, or in a moment.
   sleep 4
-  if ! probe move --exe porthaven.scr 60 300 >/dev/null; then
-    sleep 1
-    if e2e_program_running; then e2e_fail "cannot move the pointer: $(e2e_last_probe_error)"; fi
-  fi
-  expect_exit 0 10
+  saver_end_by_moving 10
 
   # The user saved settings of their own: a silent uninstall keeps them and
   # takes everything else.
   installer_uninstall_silently
-  installer_listing >"$E2E_CASE_DIR/windows-after.txt"
-  diff -u "$E2E_CASE_DIR/windows-before.txt" "$E2E_CASE_DIR/windows-after.txt" |
-    grep '^[-+]\./' >"$E2E_CASE_DIR/windows-changes.txt" || true
-  [ "$(cat "$E2E_CASE_DIR/windows-changes.txt")" = "+./porthaven_config.ini" ] ||
-    e2e_fail "the Windows directory after the uninstall differs from before setup by more than the kept settings:" \
-      "$(cat "$E2E_CASE_DIR/windows-changes.txt")"
+  installer_expect_as_before "+./porthaven_config.ini"
   installer_expect_file porthaven_config.ini <(printf '2\r\n')
-  installer_expect_unregistered
   installer_expect_no_value 'HKCR\.sdf'
-  installer_export "$INSTALLER_DESKTOP_KEY" "$E2E_CASE_DIR/desktop-after.reg"
-  cmp -s "$E2E_CASE_DIR/desktop-before.reg" "$E2E_CASE_DIR/desktop-after.reg" ||
-    e2e_fail "the desktop settings differ from before setup"
 }
 
 installer_gives_back_the_file_type() {
   fresh_prefix
   wine reg add 'HKLM\Software\Classes\.sdf' /ve /d Other.Database /f </dev/null >/dev/null 2>&1 ||
     e2e_fail "cannot register another program's .sdf type"
-  installer_listing >"$E2E_CASE_DIR/windows-before.txt"
-  installer_export "$INSTALLER_DESKTOP_KEY" "$E2E_CASE_DIR/desktop-before.reg"
+  installer_note_before
 
   installer_setup /S
   installer_expect_registered
   installer_uninstall_silently
-
-  installer_listing >"$E2E_CASE_DIR/windows-after.txt"
-  diff -u "$E2E_CASE_DIR/windows-before.txt" "$E2E_CASE_DIR/windows-after.txt" >"$E2E_CASE_DIR/windows-changes.txt" ||
-    e2e_fail "the Windows directory after the uninstall differs from before setup:" "$(cat "$E2E_CASE_DIR/windows-changes.txt")"
+  installer_expect_as_before ""
   installer_expect_value 'HKCR\.sdf' "" REG_SZ Other.Database
-  installer_expect_unregistered
-  installer_export "$INSTALLER_DESKTOP_KEY" "$E2E_CASE_DIR/desktop-after.reg"
-  cmp -s "$E2E_CASE_DIR/desktop-before.reg" "$E2E_CASE_DIR/desktop-after.reg" ||
-    e2e_fail "the desktop settings differ from before setup"
 }
 
 e2e_case installer-install "setup /S into a fresh prefix; a .sdf opened through its type upgrades the saver, which shows its fixture; setup again keeps the user's files; uninstall /S keeps only the saved settings" \
