@@ -20,8 +20,12 @@ wineprefix_start() {
   mkdir -p "$WINEPREFIX"
   wineprefix_detached wineserver -p
   if [ ! -f "$WINEPREFIX/.porthaven-ready" ]; then
-    # A first boot takes seconds; the limit only guards against a hang.
-    wineprefix_detached timeout 300 wineboot -i || return 1
+    # A first boot takes seconds, and minutes on a machine whose disk is
+    # busy (it writes some 700 MB); the limit only guards against a hang.
+    if ! wineprefix_detached timeout 1800 wineboot -i; then
+      echo "wineboot did not make the prefix $WINEPREFIX" >&2
+      return 1
+    fi
     # No window manager runs on Xvfb: windows that Wine leaves to one wait
     # 2 s for it each time they are hidden. So Wine places them itself.
     wineprefix_detached wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f || return 1

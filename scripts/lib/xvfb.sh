@@ -16,7 +16,8 @@ xvfb_start() {
     </dev/null >"$work/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local _
-  for _ in $(seq 200); do
+  # A guard against a server that never comes up; a busy machine takes seconds.
+  for _ in $(seq 1200); do
     if [ -s "$work/xvfb-display" ]; then
       DISPLAY=":$(head -n 1 "$work/xvfb-display")"
       export DISPLAY

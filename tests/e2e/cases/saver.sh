@@ -39,6 +39,19 @@ saver_expect_visible() {
     "$(probe children --exe porthaven.scr --title "$SAVER_CAPTION")"
 }
 
+# saver_end_by_moving SECONDS: a move of the pointer ends the armed saver
+# within SECONDS. The pointer goes clear of the pictures and of the bottom
+# quarter. Placing it moves it for real, and the saver may end before
+# winprobe posts its own report of the move: a failed post then means the
+# window has gone.
+saver_end_by_moving() {
+  if ! probe move --exe porthaven.scr 60 300 >/dev/null; then
+    sleep 1
+    if e2e_program_running; then e2e_fail "cannot move the pointer: $(e2e_last_probe_error)"; fi
+  fi
+  expect_exit 0 "$1"
+}
+
 saver_runs_until_armed() {
   saver_start
   saver_wait_until 0.5
@@ -60,14 +73,7 @@ saver_runs_until_armed() {
   e2e_program_running || e2e_fail "a click and a key before 3.6 s ended the saver"
 
   saver_wait_until 4.5
-  # Clear of the pictures and of the bottom quarter. Placing the pointer
-  # moves it for real, and the saver may end before winprobe posts its own
-  # report of the move: a failed post then means the window has gone.
-  if ! probe move --exe porthaven.scr 60 300 >/dev/null; then
-    sleep 1
-    if e2e_program_running; then e2e_fail "cannot move the pointer: $(e2e_last_probe_error)"; fi
-  fi
-  expect_exit 0 5
+  saver_end_by_moving 5
 }
 
 saver_click_ends_once_armed() {

@@ -8,6 +8,7 @@ E2E_PIDS=()          # every program the case started, for the clean-up
 E2E_PROGRAM_PID=     # the program started last: the one the checks mean
 E2E_PROGRAM_EXE=
 E2E_BOX_TITLE=       # the message box waited for last
+E2E_FRESH_PREFIX=    # the case's own prefix, when it asked for one
 
 # How long a wait lasts by default: a guard against hangs, not a speed goal.
 E2E_TIMEOUT=15
@@ -30,6 +31,17 @@ e2e_end_case() {
     fi
     wait "$pid" 2>/dev/null || true
   done
+  [ -z "$E2E_FRESH_PREFIX" ] || WINEPREFIX=$E2E_FRESH_PREFIX wineserver -k </dev/null >/dev/null 2>&1 || true
+}
+
+# fresh_prefix: the rest of the case runs in a new prefix of its own, as a
+# machine that never had the programs; winprobe is copied into it.
+fresh_prefix() {
+  E2E_FRESH_PREFIX=$E2E_WORK/fresh-prefix
+  rm -rf "$E2E_FRESH_PREFIX"
+  wineprefix_start "$E2E_FRESH_PREFIX" || e2e_fail "cannot make a new Wine prefix in $E2E_FRESH_PREFIX"
+  mkdir -p "$WINEPREFIX/drive_c/porthaven-e2e"
+  cp "$E2E_DRIVE_ROOT/winprobe.exe" "$WINEPREFIX/drive_c/porthaven-e2e/winprobe.exe"
 }
 
 # The Windows name of a file of this machine, through Wine's Z: drive.
@@ -90,6 +102,17 @@ start_program() {
     </dev/null >"$E2E_CASE_DIR/$name.$run.out" 2>"$E2E_CASE_DIR/$name.$run.err" &
   E2E_PROGRAM_PID=$!
   E2E_PROGRAM_EXE=$name
+  E2E_PIDS+=("$E2E_PROGRAM_PID")
+}
+
+# open_document EXE FILE: opens a file of this machine through its
+# registered file type, as a double-click does, and waits in the background
+# for the program EXE that the type starts; its exit code is the program's.
+open_document() {
+  local run=${#E2E_PIDS[@]}
+  wine start /wait /unix "$2" </dev/null >"$E2E_CASE_DIR/$1.$run.out" 2>"$E2E_CASE_DIR/$1.$run.err" &
+  E2E_PROGRAM_PID=$!
+  E2E_PROGRAM_EXE=$1
   E2E_PIDS+=("$E2E_PROGRAM_PID")
 }
 
