@@ -13,8 +13,8 @@ constexpr Colour kAdBlue = {Colour::Kind::Rgb, {0, 0, 192}};
 constexpr Colour kTransparent = {Colour::Kind::Transparent, {}};
 
 FontSpec Verdana(float size, bool bold = false) { return {.name = "Verdana", .size = size, .bold = bold}; }
-// The symbol font of the advertisement panels: '(' is its telephone, ':'
-// its computer and 'l' its round bullet.
+// The symbol font of the advertisement panels' bullets: 'l' is its round
+// bullet.
 FontSpec Symbols(float size) { return {.name = "Wingdings", .size = size}; }
 
 // A label with a transparent background inside a panel.
@@ -34,6 +34,12 @@ ControlSpec Panel(const char* name, Twips width, Twips height, Colour background
 ControlSpec Image(const char* name, Twips width, Twips height) {
   return {.kind = ControlKind::Picture, .name = name, .width = width, .height = height,
           .visible = false, .autoSize = true, .image = name};
+}
+
+// A symbol inside a panel: a picture of its own, drawn to fit its box.
+ControlSpec PanelSymbol(const char* name, const char* panel, Twips left, Twips top, Twips size) {
+  return {.kind = ControlKind::Picture, .name = name, .parent = panel, .left = left, .top = top,
+          .width = size, .height = size, .image = name};
 }
 
 ControlSpec Timer(const char* name, int interval, bool running) {
@@ -83,7 +89,7 @@ FormSpec ScreenSaverDesign() {
 
           // Advertisement: cheap international phone calls.
           Panel("Picture2", 5415, 6735, Colour::Of(255, 255, 0), false),
-          PanelLabel("Label11", "Picture2", 120, 120, 975, 975, Symbols(48), kBlack, kLeft, "("),
+          PanelSymbol("PicPhone", "Picture2", 120, 120, 975),
           PanelLabel("Label12", "Picture2", 1080, 120, 4215, 1095, Verdana(20.25f), kAdRed, kCentre,
                      "Cheap International Phone Calls!"),
           PanelLabel("Label13", "Picture2", 120, 1320, 5175, 1215, Verdana(12), kBlack, kLeft,
@@ -108,7 +114,7 @@ FormSpec ScreenSaverDesign() {
 
           // Advertisement: the maker's pay-as-you-go dial-up internet access.
           Panel("Picture3", 5415, 6735, Colour::Of(128, 255, 128), false),
-          PanelLabel("Label21", "Picture3", 120, 120, 975, 975, Symbols(48), kBlack, kLeft, ":"),
+          PanelSymbol("PicComputer", "Picture3", 120, 120, 975),
           PanelLabel("Label22", "Picture3", 1080, 120, 4215, 1095, Verdana(15.75f), kAdRed, kCentre,
                      "Local rate (0845) pay as you go Internet access"),
           PanelLabel("Label23", "Picture3", 120, 1320, 5175, 855, Verdana(12), kBlack, kLeft,
