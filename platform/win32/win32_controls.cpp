@@ -1,9 +1,9 @@
 // The controls of a loaded form and its timers.
 
-#include <cstring>
 #include <string>
 
 #include "runtime/platform_error.h"
+#include "win32_fonts.h"
 #include "win32_form.h"
 #include "window_owner.h"
 #include "win32_units.h"
@@ -15,27 +15,6 @@ namespace {
 const PixelScale& Scale() { return PixelScale::Screen(); }
 
 HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
-
-HFONT MakeFont(const FontSpec& design) {
-  LOGFONTA font{};
-  if (design.name.empty()) {
-    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font);
-  } else {
-    std::strncpy(font.lfFaceName, design.name.c_str(), LF_FACESIZE - 1);
-  }
-  font.lfHeight = Scale().FontHeight(design.size);
-  font.lfWidth = 0;
-  font.lfWeight = design.bold ? FW_BOLD : FW_NORMAL;
-  font.lfItalic = FALSE;
-  font.lfUnderline = design.underline ? TRUE : FALSE;
-  font.lfStrikeOut = FALSE;
-  font.lfCharSet = DEFAULT_CHARSET;
-  font.lfOutPrecision = OUT_DEFAULT_PRECIS;
-  font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-  font.lfQuality = DEFAULT_QUALITY;
-  font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-  return CreateFontIndirectA(&font);
-}
 
 UINT TextFormat(Alignment alignment) {
   switch (alignment) {
@@ -310,7 +289,16 @@ void Win32Control::Paint() {
     GetObjectA(image_, sizeof(bitmap), &bitmap);
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(source, image_);
-    BitBlt(dc, 0, 0, bitmap.bmWidth, bitmap.bmHeight, source, 0, 0, SRCCOPY);
+    if (autoSize_) {
+      BitBlt(dc, 0, 0, bitmap.bmWidth, bitmap.bmHeight, source, 0, 0, SRCCOPY);
+    } else {
+      // A picture of fixed size shows its whole image fitted to its box:
+      // such artwork is drawn larger than the box and stays sharp scaled down.
+      SetStretchBltMode(dc, HALFTONE);
+      SetBrushOrgEx(dc, 0, 0, nullptr);
+      StretchBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, bitmap.bmWidth,
+                 bitmap.bmHeight, SRCCOPY);
+    }
     SelectObject(source, old);
     DeleteDC(source);
   }

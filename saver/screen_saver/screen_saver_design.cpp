@@ -13,8 +13,8 @@ constexpr Colour kAdBlue = {Colour::Kind::Rgb, {0, 0, 192}};
 constexpr Colour kTransparent = {Colour::Kind::Transparent, {}};
 
 FontSpec Verdana(float size, bool bold = false) { return {.name = "Verdana", .size = size, .bold = bold}; }
-// The symbol font of the advertisement panels: '(' is its telephone, ':'
-// its computer and 'l' its round bullet.
+// The symbol font of the advertisement panels' bullets: 'l' is its round
+// bullet.
 FontSpec Symbols(float size) { return {.name = "Wingdings", .size = size}; }
 
 // A label with a transparent background inside a panel.
@@ -34,6 +34,12 @@ ControlSpec Panel(const char* name, Twips width, Twips height, Colour background
 ControlSpec Image(const char* name, Twips width, Twips height) {
   return {.kind = ControlKind::Picture, .name = name, .width = width, .height = height,
           .visible = false, .autoSize = true, .image = name};
+}
+
+// A symbol inside a panel: a picture of its own, drawn to fit its box.
+ControlSpec PanelSymbol(const char* name, const char* panel, Twips left, Twips top, Twips size) {
+  return {.kind = ControlKind::Picture, .name = name, .parent = panel, .left = left, .top = top,
+          .width = size, .height = size, .image = name};
 }
 
 ControlSpec Timer(const char* name, int interval, bool running) {
@@ -83,37 +89,37 @@ FormSpec ScreenSaverDesign() {
 
           // Advertisement: cheap international phone calls.
           Panel("Picture2", 5415, 6735, Colour::Of(255, 255, 0), false),
-          PanelLabel("Label11", "Picture2", 120, 120, 975, 975, Symbols(48), kBlack, kLeft, "("),
-          PanelLabel("Label12", "Picture2", 1080, 120, 4215, 1095, Verdana(20.25f), kAdRed, kCentre,
+          PanelSymbol("PicPhone", "Picture2", 120, 120, 975),
+          PanelLabel("Label12", "Picture2", 1080, 120, 4215, 1395, Verdana(20.25f), kAdRed, kCentre,
                      "Cheap International Phone Calls!"),
-          PanelLabel("Label13", "Picture2", 120, 1320, 5175, 1215, Verdana(12), kBlack, kLeft,
+          PanelLabel("Label13", "Picture2", 120, 1560, 5175, 900, Verdana(12), kBlack, kLeft,
                      "Call family and friends abroad from any phone in the UK, at a fraction "
                      "of the usual price per minute."),
-          PanelLabel("Label14", "Picture2", 240, 2640, 4935, 300, Verdana(9.75f, true), kAdBlue, kLeft,
+          PanelLabel("Label14", "Picture2", 240, 2580, 4935, 300, Verdana(9.75f, true), kAdBlue, kLeft,
                      "No contract"),
-          PanelLabel("Label15", "Picture2", 240, 2940, 4935, 300, Verdana(9.75f, true), kAdBlue, kLeft,
+          PanelLabel("Label15", "Picture2", 240, 2880, 4935, 300, Verdana(9.75f, true), kAdBlue, kLeft,
                      "No connection fee"),
-          PanelLabel("Label16", "Picture2", 240, 3240, 4935, 300, Verdana(9.75f, true), kAdBlue, kLeft,
+          PanelLabel("Label16", "Picture2", 240, 3180, 4935, 300, Verdana(9.75f, true), kAdBlue, kLeft,
                      "No bill to pay"),
-          PanelLabel("Label17", "Picture2", 120, 3660, 5175, 300, Verdana(9.75f, true), kBlack, kLeft,
+          PanelLabel("Label17", "Picture2", 120, 3540, 5175, 300, Verdana(9.75f, true), kBlack, kLeft,
                      "Over 200 countries from 3p a minute!"),
-          PanelLabel("Label18", "Picture2", 120, 4080, 5175, 1215, Verdana(8.25f), kBlack, kLeft,
+          PanelLabel("Label18", "Picture2", 120, 3960, 5175, 855, Verdana(8.25f), kBlack, kLeft,
                      "1. Dial our access number " + phoneNumber + ".\r\n"
                      "2. Dial the full number you want, with its country code.\r\n"
                      "3. Talk - and pay only for the minutes you use."),
-          PanelLabel("Label19", "Picture2", 120, 4980, 5175, 615, Verdana(20.25f, true), kAdRed,
+          PanelLabel("Label19", "Picture2", 120, 4920, 5175, 615, Verdana(20.25f, true), kAdRed,
                      kCentre, phoneNumber),
-          PanelLabel("Label20", "Picture2", 120, 5760, 5175, 555, Verdana(8.25f), kBlack, kCentre,
+          PanelLabel("Label20", "Picture2", 120, 5640, 5175, 555, Verdana(8.25f), kBlack, kCentre,
                      "Rates for every country at " + SiteDisplay),
 
           // Advertisement: the maker's pay-as-you-go dial-up internet access.
           Panel("Picture3", 5415, 6735, Colour::Of(128, 255, 128), false),
-          PanelLabel("Label21", "Picture3", 120, 120, 975, 975, Symbols(48), kBlack, kLeft, ":"),
+          PanelSymbol("PicComputer", "Picture3", 120, 120, 975),
           PanelLabel("Label22", "Picture3", 1080, 120, 4215, 1095, Verdana(15.75f), kAdRed, kCentre,
                      "Local rate (0845) pay as you go Internet access"),
           PanelLabel("Label23", "Picture3", 120, 1320, 5175, 855, Verdana(12), kBlack, kLeft,
                      "Still paying a monthly fee for an Internet account you hardly use?"),
-          PanelLabel("Label24", "Picture3", 120, 2220, 5175, 555, Verdana(12, true), kBlack, kLeft,
+          PanelLabel("Label24", "Picture3", 120, 2220, 5175, 600, Verdana(12, true), kBlack, kLeft,
                      "Switch to " + CompanyName + " Internet!"),
           PanelLabel("Label25", "Picture3", 240, 2880, 300, 330, Symbols(12), kBlack, kLeft, "l"),
           PanelLabel("Label26", "Picture3", 600, 2880, 4695, 330, Verdana(12), kBlack, kLeft,

@@ -4,7 +4,7 @@
 # the upgrade button hands its address to the browser, Cancel saves nothing.
 
 SETUP_TITLE="$PRODUCT_NAME Setup"
-SETUP_SITE_BASE="https://www.ashmoore.example"
+SETUP_SITE_BASE="https://www.ashfz.test"
 
 setup_settings_file() { printf '%s' "$E2E_INSTALL_DIR/porthaven_config.ini"; }
 

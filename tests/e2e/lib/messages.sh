@@ -4,8 +4,8 @@
 
 PRODUCT_NAME="Porthaven Screensaver"
 COMPANY_NAME="Ashmoore Entertainment UK"
-SUPPORT_EMAIL="support@ashmoore.example"
-SITE_HOME="https://www.ashmoore.example/football/"
+SUPPORT_EMAIL="support@ashfz.test"
+SITE_HOME="https://www.ashfz.test/football/"
 APP_VERSION="1"
 DEV_NAME="porthaven"
 
