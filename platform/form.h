@@ -101,6 +101,9 @@ class Control {
   virtual void SetFont(const FontSpec& font) = 0;
   virtual void SetForeColour(Colour colour) = 0;
   virtual void SetAlignment(Alignment alignment) = 0;
+  // Gives the control the keyboard focus, as the Tab key would: a text box
+  // then has all its text selected, so that typing replaces it.
+  virtual void SetFocus() = 0;
 };
 
 // A timer of a loaded window: one tick per interval while enabled; enabling a
@@ -120,6 +123,9 @@ class FormTimer {
 class Form {
  public:
   virtual ~Form() = default;
+  // A control or timer by its name in the design; error 9 when the design
+  // has none of that name. A window binds its names once, in its load
+  // handling, so that a misspelt one fails at load.
   virtual Control& Item(std::string_view name) = 0;
   virtual FormTimer& Timer(std::string_view name) = 0;
   virtual std::string Caption() const = 0;

@@ -26,6 +26,7 @@ std::string ErrorDescription(int number) {
     case kDiskNotReady: return "Disk not ready";
     case kPathFileAccessError: return "Path/File access error";
     case kPathNotFound: return "Path not found";
+    case kInvalidPicture: return "Invalid picture";
     default: return "Application-defined or object-defined error";
   }
 }

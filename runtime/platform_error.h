@@ -29,6 +29,7 @@ enum ErrorNumber : int {
   kDiskNotReady = 71,
   kPathFileAccessError = 75,
   kPathNotFound = 76,
+  kInvalidPicture = 481,
 };
 
 // The standard description of an error number ("Application-defined or

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <iostream>
 
 #include "runtime/platform_error.h"
 #include "platform/simulated/simulated_platform.h"
@@ -29,15 +27,14 @@ std::vector<std::string_view> Lines(std::string_view text) {
 }
 
 [[noreturn]] void NoSuchControl(std::string_view form, std::string_view name) {
-  // A name missing from a window's table is a fault of the program itself.
-  std::cerr << "window " << form << " has no control " << name << "\n";
-  std::abort();
+  RaiseError(kSubscriptOutOfRange, std::string(form) + "." + std::string(name));
 }
 
 }  // namespace
 
-SimControl::SimControl(const ControlSpec& design, int dotsPerInch)
-    : design_(design),
+SimControl::SimControl(SimForm& form, const ControlSpec& design, int dotsPerInch)
+    : form_(form),
+      design_(design),
       dpi_(dotsPerInch),
       text_(design.caption),
       visible_(design.visible),
@@ -65,6 +62,14 @@ Twips SimControl::TextHeight(std::string_view text, float points) {
   return static_cast<Twips>(Lines(text).size()) * points * kTwipsPerPoint * 1.2f;
 }
 
+void SimControl::SetFocus() {
+  form_.Focus(design_.name);
+  if (design_.kind == ControlKind::TextBox) {
+    selectionStart_ = 0;
+    selectionLength_ = text_.size();
+  }
+}
+
 void SimControl::SetFont(const FontSpec& font) {
   font_ = font;
   font_.size = SizeInEffect(font.size, dpi_);
@@ -84,22 +89,6 @@ Twips SimControl::Height() const {
   return MeasuresText() ? TextHeight(text_, font_.size) : design_.height;
 }
 
-SimTimer::SimTimer(SimulatedPlatform& platform, const ControlSpec& design)
-    : platform_(platform), name_(design.name), interval_(design.interval), enabled_(design.enabled) {
-  Reschedule(platform_.NowMs());
-}
-
-void SimTimer::SetInterval(int milliseconds) {
-  if (milliseconds < 1) RaiseError(kInvalidProcedureCall, "Timer.Interval");
-  interval_ = milliseconds;
-  Reschedule(platform_.NowMs());
-}
-
-void SimTimer::SetEnabled(bool enabled) {
-  if (enabled && !enabled_) Reschedule(platform_.NowMs());
-  enabled_ = enabled;
-}
-
 SimForm::SimForm(SimulatedPlatform& platform, const FormSpec& design, FormEvents& events,
                  WindowHandle handle)
     : platform_(platform),
@@ -114,7 +103,7 @@ SimForm::SimForm(SimulatedPlatform& platform, const FormSpec& design, FormEvents
     if (control.kind == ControlKind::Timer) {
       timers_.push_back(std::make_unique<SimTimer>(platform, control));
     } else {
-      controls_.push_back(std::make_unique<SimControl>(control, platform.Dpi()));
+      controls_.push_back(std::make_unique<SimControl>(*this, control, platform.Dpi()));
     }
   }
 }
@@ -137,6 +126,41 @@ Twips SimForm::Width() const {
 
 Twips SimForm::Height() const {
   return maximised_ ? SimulatedPlatform::kScreenHeight : design_.height;
+}
+
+std::string SimForm::ControlAt(Twips x, Twips y) const {
+  const SimControl* hit = ControlIn("", x, y);
+  return hit ? hit->Design().name : std::string();
+}
+
+const SimControl* SimForm::ControlIn(const std::string& parent, Twips x, Twips y) const {
+  for (const bool painted : {false, true}) {
+    for (const auto& control : controls_) {
+      const ControlSpec& design = control->Design();
+      if (design.parent != parent || !control->Visible()) continue;
+      if ((design.kind == ControlKind::Label) != painted) continue;
+      const Twips innerX = x - control->Left();
+      const Twips innerY = y - control->Top();
+      if (innerX < 0 || innerY < 0 || innerX >= control->Width() || innerY >= control->Height()) {
+        continue;
+      }
+      const SimControl* inner = ControlIn(design.name, innerX, innerY);
+      return inner ? inner : control.get();
+    }
+  }
+  return nullptr;
+}
+
+void SimForm::Show() {
+  shown_ = true;
+  if (!focused_.empty()) return;
+  for (const auto& control : controls_) {
+    const ControlKind kind = control->Design().kind;
+    if ((kind == ControlKind::Button || kind == ControlKind::TextBox) && control->Visible()) {
+      focused_ = control->Design().name;
+      return;
+    }
+  }
 }
 
 void SimForm::Unload() {

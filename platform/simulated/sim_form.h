@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/simulated/sim_timer.h"
 
 namespace porthaven {
 
+class SimForm;
 class SimulatedPlatform;
 
 // A control of a simulated window: it keeps its properties and measures its
@@ -15,11 +17,14 @@ class SimulatedPlatform;
 class SimControl : public Control {
  public:
   // Font sizes fall on whole pixels at dotsPerInch (SimulatedPlatform::Dpi).
-  SimControl(const ControlSpec& design, int dotsPerInch);
+  SimControl(SimForm& form, const ControlSpec& design, int dotsPerInch);
 
   const ControlSpec& Design() const { return design_; }
   Colour ForeColour() const { return foreColour_; }
   Alignment TextAlignment() const { return alignment_; }
+  // The selected part of a text box's text: first character and length.
+  std::size_t SelectionStart() const { return selectionStart_; }
+  std::size_t SelectionLength() const { return selectionLength_; }
 
   std::string Text() const override { return text_; }
   void SetText(std::string_view text) override { text_ = text; }
@@ -34,6 +39,7 @@ class SimControl : public Control {
   void SetFont(const FontSpec& font) override;
   void SetForeColour(Colour colour) override { foreColour_ = colour; }
   void SetAlignment(Alignment alignment) override { alignment_ = alignment; }
+  void SetFocus() override;
 
   // The simulated font engine, as GDI rounds: P points are round(P x dpi /
   // 72) pixels high (at least one), read back as pixels x 72 / dpi points; a
@@ -45,6 +51,7 @@ class SimControl : public Control {
  private:
   bool MeasuresText() const;
 
+  SimForm& form_;
   ControlSpec design_;
   int dpi_;
   std::string text_;
@@ -53,27 +60,8 @@ class SimControl : public Control {
   FontSpec font_;
   Colour foreColour_;
   Alignment alignment_;
-};
-
-class SimTimer : public FormTimer {
- public:
-  SimTimer(SimulatedPlatform& platform, const ControlSpec& design);
-
-  const std::string& Name() const { return name_; }
-  long DueMs() const { return dueMs_; }
-  void Reschedule(long fromMs) { dueMs_ = fromMs + interval_; }
-
-  int Interval() const override { return interval_; }
-  void SetInterval(int milliseconds) override;
-  bool Enabled() const override { return enabled_; }
-  void SetEnabled(bool enabled) override;
-
- private:
-  SimulatedPlatform& platform_;
-  std::string name_;
-  int interval_;
-  bool enabled_;
-  long dueMs_ = 0;
+  std::size_t selectionStart_ = 0;
+  std::size_t selectionLength_ = 0;
 };
 
 // A loaded window of the simulation.
@@ -92,6 +80,15 @@ class SimForm : public Form {
   bool Loaded() const { return loaded_; }
   bool Maximised() const { return maximised_; }
   SimControl& Label(std::string_view name) { return static_cast<SimControl&>(Item(name)); }
+  // The control that has the keyboard focus; "" for the window itself.
+  const std::string& Focused() const { return focused_; }
+  void Focus(std::string name) { focused_ = std::move(name); }
+  // Keys reach the window's own handlers (see SimulatedPlatform::KeyDown).
+  bool SeesKeys() const { return design_.keyPreview || focused_.empty(); }
+  // The control a click at x, y of the window reaches ("" for the window):
+  // the innermost visible one, a control with a window of its own above
+  // the labels that its container paints, earlier rows above later ones.
+  std::string ControlAt(Twips x, Twips y) const;
   std::vector<std::unique_ptr<SimTimer>>& Timers() { return timers_; }
 
   Control& Item(std::string_view name) override;
@@ -104,7 +101,8 @@ class SimForm : public Form {
   Twips Height() const override;
   void Move(Twips left, Twips top) override { left_ = left, top_ = top; }
   void Maximise() override { maximised_ = true; }
-  void Show() override { shown_ = true; }
+  // Shown, the window gives the focus to its first button or text box.
+  void Show() override;
   void Unload() override;
   WindowHandle Handle() const override { return handle_; }
 
@@ -118,8 +116,11 @@ class SimForm : public Form {
   bool maximised_;
   bool shown_ = false;
   bool loaded_ = true;
+  std::string focused_;
   std::vector<std::unique_ptr<SimControl>> controls_;
   std::vector<std::unique_ptr<SimTimer>> timers_;
+
+  const SimControl* ControlIn(const std::string& parent, Twips x, Twips y) const;
 };
 
 }  // namespace porthaven

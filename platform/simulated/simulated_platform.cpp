@@ -112,23 +112,27 @@ void SimulatedPlatform::Click(const std::string& form, const std::string& contro
   Deliver([&] { target.Events().Click(control); });
 }
 
+void SimulatedPlatform::ClickAt(const std::string& form, Twips x, Twips y) {
+  SimForm& target = Require(FindForm(form), form);
+  const std::string control = target.ControlAt(x, y);
+  Deliver([&] { target.Events().Click(control); });
+}
+
 void SimulatedPlatform::KeyDown(const std::string& form, int keyCode) {
   SimForm& target = Require(FindForm(form), form);
-  // As the dialog manager does: Escape presses the visible cancel button.
+  const ControlSpec* cancel = nullptr;
   if (keyCode == kEscapeKey) {
     for (const ControlSpec& control : target.Design().controls) {
-      if (control.cancelButton && target.Item(control.name).Visible()) {
-        Deliver([&] { target.Events().Click(control.name); });
-        return;
-      }
+      if (!cancel && control.cancelButton && target.Item(control.name).Visible()) cancel = &control;
     }
   }
-  Deliver([&] { target.Events().KeyDown(keyCode); });
+  if (target.SeesKeys()) Deliver([&] { target.Events().KeyDown(keyCode); });
+  if (cancel && target.Loaded()) Deliver([&] { target.Events().Click(cancel->name); });
 }
 
 void SimulatedPlatform::KeyPress(const std::string& form, char character) {
   SimForm& target = Require(FindForm(form), form);
-  Deliver([&] { target.Events().KeyPress(character); });
+  if (target.SeesKeys()) Deliver([&] { target.Events().KeyPress(character); });
 }
 
 void SimulatedPlatform::MouseMove(const std::string& form, Twips x, Twips y,
@@ -215,13 +219,6 @@ float SimulatedPlatform::Rnd() {
   const float draw = scriptedDraws_.front();
   scriptedDraws_.pop_front();
   return draw;
-}
-
-Form& SimulatedPlatform::LoadForm(const FormSpec& design, FormEvents& events) {
-  forms_.push_back(std::make_unique<SimForm>(*this, design, events, 0x2000 + forms_.size()));
-  SimForm& form = *forms_.back();
-  events.Load(form);
-  return form;
 }
 
 }  // namespace porthaven

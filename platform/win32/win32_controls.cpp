@@ -1,10 +1,13 @@
-// The controls of a loaded form and its timers.
+// The controls of a loaded form: windowless labels painted by their
+// container, panels and pictures of our own classes, and the system's
+// buttons, text boxes and frames.
 
 #include <string>
 
 #include "runtime/platform_error.h"
 #include "win32_fonts.h"
 #include "win32_form.h"
+#include "win32_paint.h"
 #include "window_owner.h"
 #include "win32_units.h"
 
@@ -15,6 +18,22 @@ namespace {
 const PixelScale& Scale() { return PixelScale::Screen(); }
 
 HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
+
+// Raises error 7 when the font engine cannot make the font.
+FontObject ControlFont(const FontSpec& design) {
+  FontObject made(MakeFont(design));
+  if (!made) RaiseError(kOutOfMemory, "Font");
+  return made;
+}
+
+// An image carried with the program; error 481 when there is none by that
+// name or it is not a picture.
+BitmapObject LoadPicture(const std::string& name) {
+  BitmapObject image(static_cast<HBITMAP>(
+      LoadImageA(Instance(), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  if (!image) RaiseError(kInvalidPicture, "LoadPicture");
+  return image;
+}
 
 UINT TextFormat(Alignment alignment) {
   switch (alignment) {
@@ -32,6 +51,8 @@ SIZE OuterSize(HWND window, int contentWidth, int contentHeight) {
                      static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE)));
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
+
+constexpr int kLabelBorder = 1;  // pixels of a bordered label's line
 
 }  // namespace
 
@@ -58,28 +79,32 @@ Win32Control::Win32Control(Win32Form& form, const ControlSpec& design, Win32Cont
       left_(Scale().ToPixelsX(design.left)),
       top_(Scale().ToPixelsY(design.top)),
       width_(Scale().ToPixelsX(design.width)),
-      height_(Scale().ToPixelsY(design.height)) {
-  font_ = MakeFont(design.font);
-}
+      height_(Scale().ToPixelsY(design.height)),
+      font_(ControlFont(design.font)) {}
 
-Win32Control::~Win32Control() {
-  if (font_) DeleteObject(font_);
-  if (image_) DeleteObject(image_);
-}
+Win32Control::~Win32Control() = default;
 
 bool Win32Control::IsContainer() const {
   return kind_ == ControlKind::Panel || kind_ == ControlKind::Picture ||
          kind_ == ControlKind::Frame;
 }
 
+HWND Win32Control::ContainerWindow() const {
+  return container_ ? container_->Window() : form_.Window();
+}
+
+RECT Win32Control::Bounds() const { return {left_, top_, left_ + width_, top_ + height_}; }
+
 void Win32Control::CreateWindowOf() {
-  const char* windowClass = kLabelClass;
+  if (kind_ == ControlKind::Label) {
+    (container_ ? container_->Labels() : form_.Labels()).Add(*this);
+    FitContent();
+    return;
+  }
+  const char* windowClass = kPanelClass;
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (visible_ ? WS_VISIBLE : 0);
   DWORD exStyle = WS_EX_NOPARENTNOTIFY;
   switch (kind_) {
-    case ControlKind::Label:
-      if (border_) style |= WS_BORDER;
-      break;
     case ControlKind::Panel:
     case ControlKind::Picture:
       windowClass = kind_ == ControlKind::Panel ? kPanelClass : kPictureClass;
@@ -103,13 +128,14 @@ void Win32Control::CreateWindowOf() {
       style |= BS_GROUPBOX | WS_CLIPCHILDREN;
       exStyle |= WS_EX_CONTROLPARENT;
       break;
+    case ControlKind::Label:
     case ControlKind::Timer:
       return;
   }
-  HWND parent = container_ ? container_->Window() : form_.Window();
+  if (kind_ == ControlKind::Picture && !imageName_.empty()) image_ = LoadPicture(imageName_);
   window_ = CreateWindowExA(exStyle, windowClass, text_.c_str(), style, left_, top_, width_,
-                            height_, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
-                            Instance(), this);
+                            height_, ContainerWindow(),
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), Instance(), this);
   if (!window_) RaiseError(kOutOfMemory, "LoadForm");
   // The table's first rows lie on top and come first in the Tab order.
   SetWindowPos(window_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -118,12 +144,26 @@ void Win32Control::CreateWindowOf() {
     frameDefault_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
         window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Control::FrameProcedure)));
   }
-  SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  if (kind_ == ControlKind::Picture && !imageName_.empty()) {
-    image_ = static_cast<HBITMAP>(
-        LoadImageA(Instance(), imageName_.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  }
+  SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   FitContent();
+}
+
+template <class Change>
+void Win32Control::ChangeLabel(Change change) {
+  const RECT before = Bounds();
+  InvalidateLabel();
+  change();
+  FitContent();
+  InvalidateLabel();
+  const RECT after = Bounds();
+  if (!EqualRect(&before, &after) && !tooltip_.empty()) form_.MoveTooltip(*this);
+}
+
+void Win32Control::InvalidateLabel() const {
+  HWND container = ContainerWindow();
+  if (!container || !visible_) return;
+  const RECT box = Bounds();
+  InvalidateRect(container, &box, FALSE);
 }
 
 std::string Win32Control::Text() const {
@@ -138,6 +178,10 @@ std::string Win32Control::Text() const {
 }
 
 void Win32Control::SetText(std::string_view text) {
+  if (kind_ == ControlKind::Label) {
+    ChangeLabel([&] { text_ = std::string(text); });
+    return;
+  }
   text_ = std::string(text);
   if (!window_) return;
   SetWindowTextA(window_, text_.c_str());
@@ -148,6 +192,14 @@ void Win32Control::SetText(std::string_view text) {
 bool Win32Control::Visible() const { return visible_; }
 
 void Win32Control::SetVisible(bool visible) {
+  if (kind_ == ControlKind::Label) {
+    if (visible == visible_) return;
+    InvalidateLabel();
+    visible_ = visible;
+    InvalidateLabel();
+    if (!tooltip_.empty()) form_.MoveTooltip(*this);
+    return;
+  }
   visible_ = visible;
   if (window_) ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
 }
@@ -158,6 +210,13 @@ Twips Win32Control::Width() const { return Scale().ToTwipsX(width_); }
 Twips Win32Control::Height() const { return Scale().ToTwipsY(height_); }
 
 void Win32Control::Move(Twips left, Twips top) {
+  if (kind_ == ControlKind::Label) {
+    ChangeLabel([&] {
+      left_ = Scale().ToPixelsX(left);
+      top_ = Scale().ToPixelsY(top);
+    });
+    return;
+  }
   left_ = Scale().ToPixelsX(left);
   top_ = Scale().ToPixelsY(top);
   ApplyGeometry();
@@ -165,7 +224,7 @@ void Win32Control::Move(Twips left, Twips top) {
 
 FontSpec Win32Control::Font() const {
   LOGFONTA font{};
-  GetObjectA(font_, sizeof(font), &font);
+  GetObjectA(font_.get(), sizeof(font), &font);
   FontSpec design;
   design.name = font.lfFaceName;
   design.size = Scale().FontPoints(font.lfHeight);
@@ -174,29 +233,41 @@ FontSpec Win32Control::Font() const {
   return design;
 }
 
-void Win32Control::SetFont(const FontSpec& font) { ApplyFont(font); }
-
-void Win32Control::ApplyFont(const FontSpec& font) {
-  HFONT replacement = MakeFont(font);
-  if (!replacement) RaiseError(kOutOfMemory, "Font");
-  HFONT old = font_;
-  font_ = replacement;
-  if (window_) {
-    SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
-    FitContent();
-    InvalidateRect(window_, nullptr, TRUE);
+void Win32Control::SetFont(const FontSpec& font) {
+  FontObject replacement = ControlFont(font);
+  if (kind_ == ControlKind::Label) {
+    ChangeLabel([&] { font_ = std::move(replacement); });
+    return;
   }
-  if (old) DeleteObject(old);
+  // The window lets go of the old font before it is deleted.
+  if (window_) SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(replacement.get()), TRUE);
+  font_ = std::move(replacement);
+  FitContent();
+  if (window_) InvalidateRect(window_, nullptr, TRUE);
 }
 
 void Win32Control::SetForeColour(Colour colour) {
+  if (kind_ == ControlKind::Label) {
+    ChangeLabel([&] { foreColour_ = colour; });
+    return;
+  }
   foreColour_ = colour;
   if (window_) InvalidateRect(window_, nullptr, TRUE);
 }
 
 void Win32Control::SetAlignment(Alignment alignment) {
+  if (kind_ == ControlKind::Label) {
+    ChangeLabel([&] { alignment_ = alignment; });
+    return;
+  }
   alignment_ = alignment;
   if (window_) InvalidateRect(window_, nullptr, TRUE);
+}
+
+void Win32Control::SetFocus() {
+  if (!window_) return;
+  ::SetFocus(window_);
+  if (kind_ == ControlKind::TextBox) SendMessageA(window_, EM_SETSEL, 0, -1);
 }
 
 HCURSOR Win32Control::Pointer() const {
@@ -245,64 +316,70 @@ void Win32Control::ApplyGeometry() {
 }
 
 void Win32Control::FitContent() {
-  if (!autoSize_ || !window_) return;
+  if (!autoSize_) return;
   if (kind_ == ControlKind::Label) {
-    HDC dc = GetDC(window_);
-    HGDIOBJ old = SelectObject(dc, font_);
+    WindowDC screen(nullptr);
+    SelectedObject font(screen.get(), font_.get());
     RECT rect{0, 0, 0, 0};
     const std::string measured = text_.empty() ? std::string(" ") : text_;
-    DrawTextA(dc, measured.c_str(), static_cast<int>(measured.size()), &rect,
+    DrawTextA(screen.get(), measured.c_str(), static_cast<int>(measured.size()), &rect,
               DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
-    SelectObject(dc, old);
-    ReleaseDC(window_, dc);
-    const SIZE size = OuterSize(window_, text_.empty() ? 0 : rect.right, rect.bottom);
-    width_ = size.cx;
-    height_ = size.cy;
-  } else if (kind_ == ControlKind::Picture && image_) {
-    BITMAP bitmap{};
-    GetObjectA(image_, sizeof(bitmap), &bitmap);
-    const SIZE size = OuterSize(window_, bitmap.bmWidth, bitmap.bmHeight);
-    width_ = size.cx;
-    height_ = size.cy;
-  } else {
+    const int border = border_ ? 2 * kLabelBorder : 0;
+    width_ = (text_.empty() ? 0 : rect.right) + border;
+    height_ = rect.bottom + border;
     return;
   }
+  if (kind_ != ControlKind::Picture || !image_ || !window_) return;
+  BITMAP bitmap{};
+  GetObjectA(image_.get(), sizeof(bitmap), &bitmap);
+  const SIZE size = OuterSize(window_, bitmap.bmWidth, bitmap.bmHeight);
+  width_ = size.cx;
+  height_ = size.cy;
   ApplyGeometry();
 }
 
-void Win32Control::Paint() {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window_, &paint);
-  RECT client;
-  GetClientRect(window_, &client);
-  FillRect(dc, &client, form_.Brush(Background()));
-  if (kind_ == ControlKind::Label) {
-    HGDIOBJ old = SelectObject(dc, font_);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, Foreground());
-    DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &client,
-              TextFormat(alignment_) | DT_NOPREFIX | DT_EXPANDTABS |
-                  (autoSize_ ? 0u : static_cast<UINT>(DT_WORDBREAK)));
-    SelectObject(dc, old);
-  } else if (kind_ == ControlKind::Picture && image_) {
+void Win32Control::PaintLabel(HDC dc) const {
+  RECT box = Bounds();
+  if (backColour_.kind != Colour::Kind::Transparent) {
+    FillRect(dc, &box, form_.Brush(Background()));
+  }
+  if (border_) {
+    FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    InflateRect(&box, -kLabelBorder, -kLabelBorder);
+  }
+  SelectedObject font(dc, font_.get());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, Foreground());
+  DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &box,
+            TextFormat(alignment_) | DT_NOPREFIX | DT_EXPANDTABS |
+                (autoSize_ ? 0u : static_cast<UINT>(DT_WORDBREAK)));
+}
+
+void Win32Control::PaintContent(HDC dc, const RECT& area) {
+  FillRect(dc, &area, form_.Brush(Background()));
+  if (kind_ == ControlKind::Frame) {
+    // The system draws the frame's line and caption; its labels go over it.
+    CallWindowProcA(frameDefault_, window_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc),
+                    PRF_CLIENT);
+  } else if (image_) {
     BITMAP bitmap{};
-    GetObjectA(image_, sizeof(bitmap), &bitmap);
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, image_);
+    GetObjectA(image_.get(), sizeof(bitmap), &bitmap);
+    MemoryDC source(dc);
+    SelectedObject selected(source.get(), image_.get());
     if (autoSize_) {
-      BitBlt(dc, 0, 0, bitmap.bmWidth, bitmap.bmHeight, source, 0, 0, SRCCOPY);
+      BitBlt(dc, 0, 0, bitmap.bmWidth, bitmap.bmHeight, source.get(), 0, 0, SRCCOPY);
     } else {
       // A picture of fixed size shows its whole image fitted to its box:
       // such artwork is drawn larger than the box and stays sharp scaled down.
+      RECT client{};
+      GetClientRect(window_, &client);
       SetStretchBltMode(dc, HALFTONE);
       SetBrushOrgEx(dc, 0, 0, nullptr);
-      StretchBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, bitmap.bmWidth,
+      StretchBlt(dc, 0, 0, client.right, client.bottom, source.get(), 0, 0, bitmap.bmWidth,
                  bitmap.bmHeight, SRCCOPY);
     }
-    SelectObject(source, old);
-    DeleteDC(source);
   }
-  EndPaint(window_, &paint);
+  labels_.Paint(dc, area);
 }
 
 LRESULT CALLBACK Win32Control::OwnClassProcedure(HWND window, UINT message, WPARAM wParam,
@@ -318,9 +395,13 @@ LRESULT Win32Control::HandleOwnClassMessage(UINT message, WPARAM wParam, LPARAM 
   LRESULT result = 0;
   switch (message) {
     case WM_ERASEBKGND:
-      return 1;  // WM_PAINT fills the whole control
+      return 1;  // the paint fills the whole control
     case WM_PAINT:
-      Paint();
+      PaintBuffered(window, [this](HDC dc, const RECT& area) { PaintContent(dc, area); });
+      return 0;
+    case WM_PRINTCLIENT:
+      PrintClient(window, reinterpret_cast<HDC>(wParam),
+                  [this](HDC dc, const RECT& area) { PaintContent(dc, area); });
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
@@ -337,30 +418,11 @@ LRESULT Win32Control::HandleOwnClassMessage(UINT message, WPARAM wParam, LPARAM 
   }
 }
 
-bool Win32Control::HandleClick(UINT message, LPARAM lParam) {
-  switch (message) {
-    case WM_LBUTTONDOWN:
-      pressed_ = true;
-      SetCapture(window_);
-      return true;
-    case WM_LBUTTONUP: {
-      const bool wasPressed = pressed_;
-      pressed_ = false;
-      if (GetCapture() == window_) ReleaseCapture();
-      RECT client;
-      GetClientRect(window_, &client);
-      const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      if (wasPressed && PtInRect(&client, at)) {
-        const std::string name = name_;
-        form_.Deliver([this, name] { form_.Events().Click(name); });
-      }
-      return true;
-    }
-    case WM_CAPTURECHANGED:
-      pressed_ = false;
-      return true;
-    default:
-      return false;
+void Win32Control::HandleClick(UINT message, LPARAM lParam) {
+  const std::optional<std::string> clicked = labels_.HandleButton(window_, message, lParam, name_);
+  if (clicked) {
+    const std::string name = *clicked;
+    form_.Deliver([this, name] { form_.Events().Click(name); });
   }
 }
 
@@ -370,13 +432,21 @@ LRESULT CALLBACK Win32Control::FrameProcedure(HWND window, UINT message, WPARAM 
   if (!frame) return DefWindowProcA(window, message, wParam, lParam);
   const WNDPROC original = frame->frameDefault_;
   LRESULT result = 0;
+  const auto paintContent = [frame](HDC dc, const RECT& area) { frame->PaintContent(dc, area); };
   switch (message) {
-    case WM_ERASEBKGND: {
-      RECT client;
-      GetClientRect(window, &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, frame->form_.Brush(frame->Background()));
-      return 1;
+    case WM_ERASEBKGND:
+      return 1;  // the paint fills the whole frame
+    case WM_PAINT: {
+      // Straight to the screen: the system's drawing of the frame clips in
+      // device co-ordinates, which an offset buffer would move. A frame's
+      // labels never change, so nothing flickers.
+      PaintCycle paint(window);
+      paintContent(paint.get(), paint.Area());
+      return 0;
     }
+    case WM_PRINTCLIENT:
+      PrintClient(window, reinterpret_cast<HDC>(wParam), paintContent);
+      return 0;
     case WM_NCDESTROY:
       SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
       SetWindowLongPtrA(window, GWLP_USERDATA, 0);
@@ -393,38 +463,6 @@ LRESULT CALLBACK Win32Control::FrameProcedure(HWND window, UINT message, WPARAM 
       if (frame->form_.HandleChildMessage(message, wParam, lParam, result)) return result;
       return CallWindowProcA(original, window, message, wParam, lParam);
   }
-}
-
-Win32Timer::Win32Timer(Win32Form& form, const ControlSpec& design, UINT_PTR id)
-    : form_(form), name_(design.name), id_(id), interval_(design.interval), enabled_(design.enabled) {}
-
-void Win32Timer::SetInterval(int milliseconds) {
-  if (milliseconds < 1) RaiseError(kInvalidProcedureCall, "Interval");
-  interval_ = milliseconds;
-  Restart();
-}
-
-void Win32Timer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  if (enabled) {
-    Restart();
-  } else {
-    Stop();
-  }
-}
-
-void Win32Timer::Restart() {
-  if (!form_.Loaded() || !form_.Window()) return;
-  if (enabled_ && interval_ >= 1) {
-    SetTimer(form_.Window(), id_, static_cast<UINT>(interval_), nullptr);
-  } else {
-    Stop();
-  }
-}
-
-void Win32Timer::Stop() {
-  if (form_.Window()) KillTimer(form_.Window(), id_);
 }
 
 }  // namespace porthaven

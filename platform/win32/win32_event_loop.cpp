@@ -1,5 +1,5 @@
-// The windows of the program: loading forms, the screen's size, and the one
-// message loop that delivers their events until no form is loaded.
+// The windows of the program: the screen's size, and the one message loop
+// that delivers their events until no form is loaded.
 
 #include <algorithm>
 #include <memory>
@@ -16,19 +16,6 @@ Twips Win32Platform::ScreenWidth() {
 
 Twips Win32Platform::ScreenHeight() {
   return PixelScale::Screen().ToTwipsY(GetSystemMetrics(SM_CYSCREEN));
-}
-
-Form& Win32Platform::LoadForm(const FormSpec& design, FormEvents& events) {
-  forms_.push_back(std::make_unique<Win32Form>(*this, design, events));
-  Win32Form& form = *forms_.back();
-  try {
-    form.Create();
-  } catch (...) {
-    form.Unload();
-    throw;
-  }
-  events.Load(form);
-  return form;
 }
 
 void Win32Platform::FormUnloaded(Win32Form& form) {

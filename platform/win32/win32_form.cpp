@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "platform/form_check.h"
 #include "runtime/platform_error.h"
+#include "win32_paint.h"
 #include "win32_platform.h"
 #include "win32_units.h"
 
@@ -24,48 +26,47 @@ POINT PointOf(LPARAM lParam) {
   return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
 
+// Error 481 when the program carries no icon of that name.
 HICON LoadIconNamed(const std::string& name, int sizeMetricX, int sizeMetricY) {
-  return static_cast<HICON>(LoadImageA(Instance(), name.c_str(), IMAGE_ICON,
-                                       GetSystemMetrics(sizeMetricX),
-                                       GetSystemMetrics(sizeMetricY), LR_SHARED));
+  auto* icon = static_cast<HICON>(LoadImageA(Instance(), name.c_str(), IMAGE_ICON,
+                                              GetSystemMetrics(sizeMetricX),
+                                              GetSystemMetrics(sizeMetricY), LR_SHARED));
+  if (!icon) RaiseError(kInvalidPicture, "LoadForm");
+  return icon;
+}
+
+// Error 7 when the system refuses the class.
+void RegisterClassOf(const char* name, WNDPROC procedure, HICON icon) {
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = Instance();
+  windowClass.hIcon = icon;
+  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = name;
+  if (!RegisterClassExA(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+    RaiseError(kOutOfMemory, "LoadForm");
+  }
 }
 
 }  // namespace
 
 void RegisterFormClasses() {
-  static const bool registered = [] {
-    WNDCLASSEXA form{};
-    form.cbSize = sizeof(form);
-    form.lpfnWndProc = &Win32Form::Procedure;
-    form.hInstance = Instance();
-    form.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
-    form.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    form.lpszClassName = kFormClass;
-    RegisterClassExA(&form);
-
-    for (const char* name : {kLabelClass, kPanelClass, kPictureClass}) {
-      WNDCLASSEXA control{};
-      control.cbSize = sizeof(control);
-      control.lpfnWndProc = &Win32Control::OwnClassProcedure;
-      control.hInstance = Instance();
-      control.hCursor = LoadCursor(nullptr, IDC_ARROW);
-      control.lpszClassName = name;
-      RegisterClassExA(&control);
-    }
-    return true;
-  }();
-  (void)registered;
+  static bool registered = false;
+  if (registered) return;
+  RegisterClassOf(kFormClass, &Win32Form::Procedure, LoadIcon(nullptr, IDI_APPLICATION));
+  RegisterClassOf(kPanelClass, &Win32Control::OwnClassProcedure, nullptr);
+  RegisterClassOf(kPictureClass, &Win32Control::OwnClassProcedure, nullptr);
+  registered = true;
 }
 
 Win32Form::Win32Form(Win32Platform& platform, const FormSpec& design, FormEvents& events)
     : platform_(platform), design_(design), events_(events), keyPreview_(design.keyPreview) {}
 
-Win32Form::~Win32Form() {
-  DestroyWindowOf();
-  for (auto& [colour, brush] : brushes_) DeleteObject(brush);
-}
+Win32Form::~Win32Form() { DestroyWindowOf(); }
 
 void Win32Form::Create() {
+  CheckFormSpec(design_);
   RegisterFormClasses();
   DWORD style = WS_CLIPCHILDREN;
   DWORD exStyle = WS_EX_CONTROLPARENT;
@@ -89,21 +90,14 @@ void Win32Form::Create() {
   loaded_ = true;
 
   if (!design_.icon.empty()) {
-    if (HICON bigIcon = LoadIconNamed(design_.icon, SM_CXICON, SM_CYICON)) {
-      SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
-    }
-    if (HICON smallIcon = LoadIconNamed(design_.icon, SM_CXSMICON, SM_CYSMICON)) {
-      SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
-    }
+    SendMessageA(window_, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(LoadIconNamed(design_.icon, SM_CXICON, SM_CYICON)));
+    SendMessageA(window_, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(LoadIconNamed(design_.icon, SM_CXSMICON, SM_CYSMICON)));
   }
 
   int created = 0;
   CreateControlsIn("", nullptr, created);
-  for (const ControlSpec& row : design_.controls) {
-    if (row.kind != ControlKind::Timer && !controlsByName_.count(row.name)) {
-      RaiseError(kSubscriptOutOfRange, "LoadForm");  // its container is not in the table
-    }
-  }
 
   UINT_PTR timerId = 1;
   for (const ControlSpec& row : design_.controls) {
@@ -124,7 +118,7 @@ void Win32Form::CreateControlsIn(const std::string& parent, Win32Control* contai
     controls_.push_back(std::move(control));
     controlsByName_[row.name] = &made;
     made.CreateWindowOf();
-    controlsByWindow_[made.Window()] = &made;
+    if (made.Window()) controlsByWindow_[made.Window()] = &made;
     if (!made.Tooltip().empty()) AddTooltip(made);
     if (made.IsContainer()) CreateControlsIn(row.name, &made, count);
   }
@@ -136,17 +130,37 @@ void Win32Form::AddTooltip(const Win32Control& control) {
                                 WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                                 Instance(), nullptr);
-    if (!tooltips_) return;
+    if (!tooltips_) RaiseError(kOutOfMemory, "LoadForm");
   }
   std::string text = control.Tooltip();
   TOOLINFOA tool{};
   tool.cbSize = TTTOOLINFOA_V2_SIZE;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = window_;
-  tool.uId = reinterpret_cast<UINT_PTR>(control.Window());
   tool.hinst = Instance();
   tool.lpszText = text.data();
+  if (control.Window()) {
+    // Told by the control's own parent, the tip of a control inside a
+    // frame shows its text too.
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(control.Window());
+    tool.uId = reinterpret_cast<UINT_PTR>(control.Window());
+  } else {
+    // A label is a rectangle of its container.
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = control.ContainerWindow();
+    tool.uId = static_cast<UINT_PTR>(control.Id());
+    tool.rect = control.Bounds();
+  }
   SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void Win32Form::MoveTooltip(const Win32Control& label) {
+  if (!tooltips_) return;
+  TOOLINFOA tool{};
+  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  tool.hwnd = label.ContainerWindow();
+  tool.uId = static_cast<UINT_PTR>(label.Id());
+  if (label.Visible()) tool.rect = label.Bounds();
+  SendMessageA(tooltips_, TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 Control& Win32Form::Item(std::string_view name) {
@@ -284,14 +298,26 @@ COLORREF Win32Form::Background() const {
 }
 
 HBRUSH Win32Form::Brush(COLORREF colour) {
-  auto& brush = brushes_[colour];
-  if (!brush) brush = CreateSolidBrush(colour);
-  return brush;
+  BrushObject& brush = brushes_[colour];
+  if (!brush) brush.reset(CreateSolidBrush(colour));
+  if (!brush) RaiseError(kOutOfMemory, "Brush");
+  return brush.get();
 }
 
 Win32Control* Win32Form::ControlOfWindow(HWND window) {
   const auto found = controlsByWindow_.find(window);
   return found == controlsByWindow_.end() ? nullptr : found->second;
+}
+
+LabelLayer* Win32Form::LabelsOfWindow(HWND window) {
+  if (window && window == window_) return &labels_;
+  Win32Control* control = ControlOfWindow(window);
+  return control && control->IsContainer() ? &control->Labels() : nullptr;
+}
+
+void Win32Form::PaintContent(HDC dc, const RECT& area) {
+  FillRect(dc, &area, Brush(Background()));
+  labels_.Paint(dc, area);
 }
 
 void Win32Form::Deliver(const std::function<void()>& handler) {
@@ -340,7 +366,14 @@ bool Win32Form::HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, L
       return true;
     }
     case WM_SETCURSOR: {
-      Win32Control* control = ControlOfWindow(reinterpret_cast<HWND>(wParam));
+      HWND under = reinterpret_cast<HWND>(wParam);
+      Win32Control* control = ControlOfWindow(under);
+      if (LabelLayer* labels = LabelsOfWindow(under)) {
+        POINT at;
+        GetCursorPos(&at);
+        ScreenToClient(under, &at);
+        if (Win32Control* label = labels->At(at)) control = label;
+      }
       HCURSOR pointer = control ? control->Pointer() : nullptr;
       if (!pointer || LOWORD(lParam) != HTCLIENT) return false;
       SetCursor(pointer);
@@ -363,35 +396,31 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   HWND window = window_;
   LRESULT result = 0;
   switch (message) {
-    case WM_ERASEBKGND: {
-      RECT client;
-      GetClientRect(window, &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, Brush(Background()));
-      return 1;
-    }
-    case WM_LBUTTONDOWN:
-      pressed_ = true;
-      SetCapture(window);
+    case WM_ERASEBKGND:
+      return 1;  // the paint fills the whole window
+    case WM_PAINT:
+      PaintBuffered(window, [this](HDC dc, const RECT& area) { PaintContent(dc, area); });
       return 0;
-    case WM_LBUTTONUP: {
-      const bool wasPressed = pressed_;
-      pressed_ = false;
-      if (GetCapture() == window) ReleaseCapture();
-      RECT client;
-      GetClientRect(window, &client);
-      if (wasPressed && PtInRect(&client, PointOf(lParam))) {
-        Deliver([this] { events_.Click(""); });
+    case WM_PRINTCLIENT:
+      PrintClient(window, reinterpret_cast<HDC>(wParam),
+                  [this](HDC dc, const RECT& area) { PaintContent(dc, area); });
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+      if (const auto clicked = labels_.HandleButton(window, message, lParam, "")) {
+        const std::string name = *clicked;
+        Deliver([this, name] { events_.Click(name); });
       }
       return 0;
-    }
-    case WM_CAPTURECHANGED:
-      pressed_ = false;
-      return 0;
     case WM_MOUSEMOVE: {
+      // A move over a label is the label's.
       const POINT at = PointOf(lParam);
+      const Win32Control* label = labels_.At(at);
+      const std::string name = label ? label->Name() : std::string();
       const Twips x = Scale().ToTwipsX(at.x);
       const Twips y = Scale().ToTwipsY(at.y);
-      Deliver([this, x, y] { events_.MouseMove("", x, y); });
+      Deliver([this, name, x, y] { events_.MouseMove(name, x, y); });
       return 0;
     }
     case WM_TIMER:

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "win32_gdi.h"
+#include "win32_label_layer.h"
+#include "win32_timer.h"
 #include "win32_windows.h"
 
 namespace porthaven {
@@ -15,18 +18,19 @@ namespace porthaven {
 class Win32Form;
 class Win32Platform;
 
-// The window classes of the form run time (registered once per process).
+// The window classes of the form run time (registered once per process;
+// error 7 when the system refuses them).
 inline constexpr const char* kFormClass = "PorthavenForm";
-inline constexpr const char* kLabelClass = "PorthavenLabel";
 inline constexpr const char* kPanelClass = "PorthavenPanel";
 inline constexpr const char* kPictureClass = "PorthavenPicture";
 void RegisterFormClasses();
 
 COLORREF ColourRef(Rgb rgb);
 
-// A control of a loaded form (win32_controls.cpp). Labels, panels and
-// pictures are windows of our own classes that draw themselves; buttons, text
-// boxes and frames are the system's BUTTON and EDIT controls.
+// A control of a loaded form (win32_controls.cpp). Labels have no window:
+// their container paints them and finds them under the pointer. Panels and
+// pictures are windows of our own classes; buttons, text boxes and frames
+// are the system's BUTTON and EDIT controls.
 class Win32Control : public Control {
  public:
   // `container` is the panel, picture or frame that holds the control;
@@ -36,6 +40,7 @@ class Win32Control : public Control {
   Win32Control(const Win32Control&) = delete;
   Win32Control& operator=(const Win32Control&) = delete;
 
+  // Makes the control's window, or places a label in its container.
   void CreateWindowOf();
 
   std::string Text() const override;
@@ -51,11 +56,20 @@ class Win32Control : public Control {
   void SetFont(const FontSpec& font) override;
   void SetForeColour(Colour colour) override;
   void SetAlignment(Alignment alignment) override;
+  void SetFocus() override;
 
   const std::string& Name() const { return name_; }
   ControlKind Kind() const { return kind_; }
+  // The control's own window; nullptr for a label.
   HWND Window() const { return window_; }
+  // The window a label is painted in: its container's, or the form's.
+  HWND ContainerWindow() const;
+  // A label's place in its container's client area, in pixels.
+  RECT Bounds() const;
+  void PaintLabel(HDC dc) const;
   bool IsContainer() const;
+  LabelLayer& Labels() { return labels_; }
+  int Id() const { return id_; }
   bool IsCancelButton() const { return cancelButton_; }
   const std::string& Tooltip() const { return tooltip_; }
   // The pointer shown over the control; nullptr for the default.
@@ -72,12 +86,17 @@ class Win32Control : public Control {
  private:
   static LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleOwnClassMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  // A press and release of the left button over the control is its Click.
-  bool HandleClick(UINT message, LPARAM lParam);
-  void Paint();
-  void ApplyFont(const FontSpec& font);
+  // A press and release of the left button over the control, or over one
+  // of its labels, is that one's Click.
+  void HandleClick(UINT message, LPARAM lParam);
+  // The content of a panel, picture or frame: background, image, labels.
+  void PaintContent(HDC dc, const RECT& area);
   // An auto-sized control takes the size of its text or image.
   void FitContent();
+  // A label's old place and its new one are repainted around a change.
+  template <class Change>
+  void ChangeLabel(Change change);
+  void InvalidateLabel() const;
   void ApplyGeometry();
 
   Win32Form& form_;
@@ -98,34 +117,10 @@ class Win32Control : public Control {
   std::string imageName_;
   int left_, top_, width_, height_;  // pixels, in the container
   HWND window_ = nullptr;
-  HFONT font_ = nullptr;
-  HBITMAP image_ = nullptr;
+  FontObject font_;
+  BitmapObject image_;
   WNDPROC frameDefault_ = nullptr;
-  bool pressed_ = false;
-};
-
-// A timer of a loaded form: SetTimer on the form's window.
-class Win32Timer : public FormTimer {
- public:
-  Win32Timer(Win32Form& form, const ControlSpec& design, UINT_PTR id);
-
-  int Interval() const override { return interval_; }
-  void SetInterval(int milliseconds) override;
-  bool Enabled() const override { return enabled_; }
-  void SetEnabled(bool enabled) override;
-
-  const std::string& Name() const { return name_; }
-  UINT_PTR Id() const { return id_; }
-  // Starts the system timer afresh when enabled with a usable interval.
-  void Restart();
-  void Stop();
-
- private:
-  Win32Form& form_;
-  std::string name_;
-  UINT_PTR id_;
-  int interval_;
-  bool enabled_;
+  LabelLayer labels_;  // of a container
 };
 
 // A loaded form: a top-level window made from its FormSpec (win32_form.cpp).
@@ -154,6 +149,7 @@ class Win32Form : public Form {
   WindowHandle Handle() const override;
 
   HWND Window() const { return window_; }
+  LabelLayer& Labels() { return labels_; }
   bool Loaded() const { return loaded_; }
   void StopTimers();
   bool PreviewsKeys() const { return keyPreview_; }
@@ -161,6 +157,11 @@ class Win32Form : public Form {
   COLORREF Background() const;
   HBRUSH Brush(COLORREF colour);
   Win32Control* ControlOfWindow(HWND window);
+  // The labels of a container window (the form's or a control's).
+  LabelLayer* LabelsOfWindow(HWND window);
+  void AddTooltip(const Win32Control& control);
+  // A label's tooltip follows its place.
+  void MoveTooltip(const Win32Control& label);
 
   // Runs an event handler of the form; an escaped exception becomes the
   // error report. Nothing runs once the form is unloaded.
@@ -175,7 +176,8 @@ class Win32Form : public Form {
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void CreateControlsIn(const std::string& parent, Win32Control* container, int& depth);
-  void AddTooltip(const Win32Control& control);
+  // The form's own content: its background and its labels.
+  void PaintContent(HDC dc, const RECT& area);
   void FocusFirstControl();
   // The visible cancel button that Escape presses; nullptr when none.
   Win32Control* CancelButton();
@@ -190,12 +192,12 @@ class Win32Form : public Form {
   HWND lastFocus_ = nullptr;
   bool loaded_ = false;
   bool maximised_ = false;
-  bool pressed_ = false;
+  LabelLayer labels_;
   std::vector<std::unique_ptr<Win32Control>> controls_;
   std::vector<std::unique_ptr<Win32Timer>> timers_;
   std::map<std::string, Win32Control*, std::less<>> controlsByName_;
   std::map<HWND, Win32Control*> controlsByWindow_;
-  std::map<COLORREF, HBRUSH> brushes_;
+  std::map<COLORREF, BrushObject> brushes_;
 };
 
 }  // namespace porthaven

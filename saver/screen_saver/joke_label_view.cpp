@@ -4,8 +4,8 @@
 
 namespace porthaven {
 
-JokeLabelView::JokeLabelView(PlatformServices& platform, Form& window)
-    : platform_(platform), window_(window), label_(window.Item("jokeLabel")) {}
+JokeLabelView::JokeLabelView(PlatformServices& platform, Form& window, Control& jokeLabel)
+    : platform_(platform), window_(window), label_(jokeLabel) {}
 
 void JokeLabelView::Hide() { label_.SetVisible(false); }
 void JokeLabelView::Show() { label_.SetVisible(true); }

@@ -11,7 +11,7 @@ class PlatformServices;
 // The message rotation's view of screenSaverWindow's jokeLabel.
 class JokeLabelView : public MessageView {
  public:
-  JokeLabelView(PlatformServices& platform, Form& window);
+  JokeLabelView(PlatformServices& platform, Form& window, Control& jokeLabel);
 
   void Hide() override;
   void Show() override;

@@ -5,69 +5,84 @@
 #include "core/identity.h"
 #include "core/message_rotation.h"
 #include "core/mouse_cursor.h"
+#include "platform/event_table.h"
 #include "platform/platform_services.h"
 #include "saver/screen_saver/screen_saver_design.h"
 
 namespace porthaven {
 
-namespace {
-constexpr const char* kPlayers[] = {"PicPlayer1", "PicPlayer2", "PicPlayer3", "PicPlayer4"};
-}  // namespace
+ScreenSaverWindow::Controls::Controls(Form& form)
+    : Picture1(form.Item("Picture1")),
+      Label3(form.Item("Label3")),
+      Label4(form.Item("Label4")),
+      Label5(form.Item("Label5")),
+      Label10(form.Item("Label10")),
+      PicLogo(form.Item("PicLogo")),
+      PicPlayers{&form.Item("PicPlayer1"), &form.Item("PicPlayer2"), &form.Item("PicPlayer3"),
+                 &form.Item("PicPlayer4")},
+      jokeLabel(form.Item("jokeLabel")),
+      labelxx(form.Item("labelxx")),
+      Picture2(form.Item("Picture2")),
+      Picture3(form.Item("Picture3")),
+      Timer1(form.Timer("Timer1")),
+      Timer2(form.Timer("Timer2")),
+      Timer3(form.Timer("Timer3")),
+      BigAdTimer(form.Timer("BigAdTimer")),
+      HideBigAd(form.Timer("HideBigAd")) {}
 
 void ScreenSaverWindow::Load() { platform_.LoadForm(ScreenSaverDesign(), *this); }
 
 void ScreenSaverWindow::SetMessageInterval(int milliseconds) {
-  form_->Timer("Timer1").SetInterval(milliseconds);
+  controls_->Timer1.SetInterval(milliseconds);
 }
 
-void ScreenSaverWindow::CentreMessageLabel() {
-  form_->Item("jokeLabel").SetAlignment(Alignment::Centre);
-}
+void ScreenSaverWindow::CentreMessageLabel() { controls_->jokeLabel.SetAlignment(Alignment::Centre); }
 
 void ScreenSaverWindow::Show() { form_->Show(); }
 
 void ScreenSaverWindow::Load(Form& form) {
   form_ = &form;
-  messageView_.emplace(platform_, form);
+  controls_.emplace(form);
+  messageView_.emplace(platform_, form, controls_->jokeLabel);
   Form_Load();
 }
 
 // The layout goes by the screen's size, not the window's.
 void ScreenSaverWindow::Form_Load() {
-  Form& form = *form_;
-  form.Maximise();
-  form.Item("Label3").SetText(ProductName);
-  form.Item("Label4").SetText(AppVersion);
-  form.Item("Label5").SetText(CompanyName + " presents...");
-  form.Item("Label10").SetText(CreditPrefix + " A " + SiteDisplay + " product by " + AuthorName + ".");
+  Controls& c = *controls_;
+  form_->Maximise();
+  c.Label3.SetText(ProductName);
+  c.Label4.SetText(AppVersion);
+  c.Label5.SetText(CompanyName + " presents...");
+  c.Label10.SetText(CreditPrefix + " A " + SiteDisplay + " product by " + AuthorName + ".");
 
   const Twips screenWidth = platform_.ScreenWidth();
   const Twips screenHeight = platform_.ScreenHeight();
-  Control& splash = form.Item("Picture1");
-  splash.Move((screenWidth - splash.Width()) / 2, (screenHeight - splash.Height()) / 2);
+  c.Picture1.Move((screenWidth - c.Picture1.Width()) / 2, (screenHeight - c.Picture1.Height()) / 2);
 
   const Twips logoTop = screenHeight / 20;
   const Twips gap = 5.0f / 100 * screenWidth;
-  Control& logo = form.Item("PicLogo");
-  logo.Move((screenWidth - logo.Width()) / 2, logoTop);
+  c.PicLogo.Move((screenWidth - c.PicLogo.Width()) / 2, logoTop);
 
-  const Twips rowTop = logoTop + logo.Top() + logo.Height();
+  const Twips rowTop = logoTop + c.PicLogo.Top() + c.PicLogo.Height();
   Twips rowWidth = 3 * gap;
-  for (const char* player : kPlayers) rowWidth += form.Item(player).Width();
+  for (Control* player : c.PicPlayers) rowWidth += player->Width();
   Twips left = (screenWidth - rowWidth) / 2;
-  for (const char* player : kPlayers) {
-    Control& picture = form.Item(player);
-    picture.Move(left, rowTop);
-    left += picture.Width() + gap;
+  for (Control* player : c.PicPlayers) {
+    player->Move(left, rowTop);
+    left += player->Width() + gap;
   }
 }
 
 void ScreenSaverWindow::TimerTick(std::string_view timer) {
-  if (timer == "Timer1") Timer1_Timer();
-  if (timer == "Timer2") Timer2_Timer();
-  if (timer == "Timer3") Timer3_Timer();
-  if (timer == "BigAdTimer") BigAdTimer_Timer();
-  if (timer == "HideBigAd") HideBigAd_Timer();
+  static constexpr EventHandler<ScreenSaverWindow> kHandlers[] = {
+      {FormEvent::Timer, "Timer1", &ScreenSaverWindow::Timer1_Timer},
+      {FormEvent::Timer, "Timer2", &ScreenSaverWindow::Timer2_Timer},
+      {FormEvent::Timer, "Timer3", &ScreenSaverWindow::Timer3_Timer},
+      {FormEvent::Timer, "BigAdTimer", &ScreenSaverWindow::BigAdTimer_Timer},
+      {FormEvent::Timer, "HideBigAd", &ScreenSaverWindow::HideBigAd_Timer},
+  };
+  RunHandler(*this, kHandlers, FormEvent::Timer, timer);
 }
 
 void ScreenSaverWindow::Timer1_Timer() { ShowNextMessage(); }
@@ -75,38 +90,40 @@ void ScreenSaverWindow::Timer1_Timer() { ShowNextMessage(); }
 // The end of the splash. Timer2 keeps running until Timer3 stops it, so it
 // brings a second message at 3.0 s.
 void ScreenSaverWindow::Timer2_Timer() {
-  form_->Item("Picture1").SetVisible(false);
-  form_->Timer("Timer1").SetEnabled(true);
+  controls_->Picture1.SetVisible(false);
+  controls_->Timer1.SetEnabled(true);
   ShowPictures(true);
   ShowNextMessage();
 }
 
 // From now on input ends the saver.
 void ScreenSaverWindow::Timer3_Timer() {
-  form_->Item("labelxx").SetText("ok");
-  form_->Timer("Timer3").SetEnabled(false);
-  form_->Timer("Timer2").SetEnabled(false);
+  controls_->labelxx.SetText("ok");
+  controls_->Timer3.SetEnabled(false);
+  controls_->Timer2.SetEnabled(false);
 }
 
 void ScreenSaverWindow::BigAdTimer_Timer() {
-  form_->Timer("Timer1").SetEnabled(false);
-  form_->Item("jokeLabel").SetVisible(false);
+  Controls& c = *controls_;
+  c.Timer1.SetEnabled(false);
+  c.jokeLabel.SetVisible(false);
   ShowPictures(false);
   const int r = static_cast<int>(std::floor(platform_.Rnd() * 49.0)) + 1;
-  Control& panel = form_->Item(r >= 25 ? "Picture2" : "Picture3");
+  Control& panel = r >= 25 ? c.Picture2 : c.Picture3;
   panel.SetVisible(true);
   panel.Move((platform_.ScreenWidth() - panel.Width()) / 2,
              (platform_.ScreenHeight() - panel.Height()) / 2);
-  form_->Timer("HideBigAd").SetEnabled(true);
+  c.HideBigAd.SetEnabled(true);
 }
 
 // The panel goes and a message comes at once; the next one a full delay later.
 void ScreenSaverWindow::HideBigAd_Timer() {
-  form_->Item("Picture2").SetVisible(false);
-  form_->Item("Picture3").SetVisible(false);
-  form_->Item("jokeLabel").SetVisible(true);
-  form_->Timer("HideBigAd").SetEnabled(false);
-  form_->Timer("Timer1").SetEnabled(true);
+  Controls& c = *controls_;
+  c.Picture2.SetVisible(false);
+  c.Picture3.SetVisible(false);
+  c.jokeLabel.SetVisible(true);
+  c.HideBigAd.SetEnabled(false);
+  c.Timer1.SetEnabled(true);
   ShowPictures(true);
   ShowNextMessage();
 }
@@ -137,12 +154,12 @@ void ScreenSaverWindow::Form_MouseMove(Twips x, Twips y) {
 }
 
 void ScreenSaverWindow::ShowPictures(bool show) {
-  form_->Item("PicLogo").SetVisible(show);
-  for (const char* player : kPlayers) form_->Item(player).SetVisible(show);
+  controls_->PicLogo.SetVisible(show);
+  for (Control* player : controls_->PicPlayers) player->SetVisible(show);
 }
 
 void ScreenSaverWindow::ExitIfArmed() {
-  if (form_->Item("labelxx").Text() != "ok") return;
+  if (controls_->labelxx.Text() != "ok") return;
   ShowMouseCursor(platform_);
   platform_.End();
 }

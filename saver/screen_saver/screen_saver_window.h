@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -56,9 +57,21 @@ class ScreenSaverWindow : public FormEvents {
   void ExitIfArmed();
   void ShowNextMessage();
 
+  // The controls and timers of the window's design that the handlers use,
+  // bound by name once, at load.
+  struct Controls {
+    explicit Controls(Form& form);
+    Control &Picture1, &Label3, &Label4, &Label5, &Label10;
+    Control& PicLogo;
+    std::array<Control*, 4> PicPlayers;
+    Control &jokeLabel, &labelxx, &Picture2, &Picture3;
+    FormTimer &Timer1, &Timer2, &Timer3, &BigAdTimer, &HideBigAd;
+  };
+
   PlatformServices& platform_;
   SaverState& state_;
   Form* form_ = nullptr;
+  std::optional<Controls> controls_;
   std::optional<JokeLabelView> messageView_;
   PointerPosition LastPointerPosition;
 };

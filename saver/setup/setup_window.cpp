@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "core/database_loader.h"
 #include "core/identity.h"
@@ -38,28 +37,39 @@ std::optional<double> TypedDelay(const std::string& text) {
 
 }  // namespace
 
+SetupWindow::Controls::Controls(Form& form)
+    : Label1(form.Item("Label1")),
+      Label2(form.Item("Label2")),
+      Text1(form.Item("Text1")),
+      Picture1(form.Item("Picture1")),
+      Picture2(form.Item("Picture2")),
+      Timer1(form.Timer("Timer1")) {}
+
 void SetupWindow::Show() { platform_.LoadForm(SetupWindowDesign(), *this).Show(); }
 
 void SetupWindow::Load(Form& form) {
   form_ = &form;
+  controls_.emplace(form);
   Form_Load();
 }
 
-void SetupWindow::Click(std::string_view control) {
-  static constexpr std::pair<std::string_view, void (SetupWindow::*)()> kHandlers[] = {
-      {"Command1", &SetupWindow::Command1_Click}, {"Command3", &SetupWindow::Command3_Click},
-      {"Command4", &SetupWindow::Command4_Click}, {"Command5", &SetupWindow::Command5_Click},
-      {"Label15", &SetupWindow::Label15_Click},   {"Label18", &SetupWindow::Label18_Click},
-      {"Command2", &SetupWindow::Command2_Click},
+void SetupWindow::RunHandler(FormEvent event, std::string_view name) {
+  static constexpr EventHandler<SetupWindow> kHandlers[] = {
+      {FormEvent::Click, "Command1", &SetupWindow::Command1_Click},
+      {FormEvent::Click, "Command3", &SetupWindow::Command3_Click},
+      {FormEvent::Click, "Command4", &SetupWindow::Command4_Click},
+      {FormEvent::Click, "Command5", &SetupWindow::Command5_Click},
+      {FormEvent::Click, "Label15", &SetupWindow::Label15_Click},
+      {FormEvent::Click, "Label18", &SetupWindow::Label18_Click},
+      {FormEvent::Click, "Command2", &SetupWindow::Command2_Click},
+      {FormEvent::Timer, "Timer1", &SetupWindow::Timer1_Timer},
   };
-  for (const auto& [name, handler] : kHandlers) {
-    if (name == control) (this->*handler)();
-  }
+  porthaven::RunHandler(*this, kHandlers, event, name);
 }
 
-void SetupWindow::TimerTick(std::string_view timer) {
-  if (timer == "Timer1") Timer1_Timer();
-}
+void SetupWindow::Click(std::string_view control) { RunHandler(FormEvent::Click, control); }
+
+void SetupWindow::TimerTick(std::string_view timer) { RunHandler(FormEvent::Timer, timer); }
 
 // The close box is Cancel.
 void SetupWindow::CloseRequested(Form&) { Command3_Click(); }
@@ -67,16 +77,19 @@ void SetupWindow::CloseRequested(Form&) { Command3_Click(); }
 void SetupWindow::Form_Load() {
   // At the top-left corner, wherever the system would have put it.
   form_->Move(0, 0);
-  form_->Item("Label1").SetText(ProductName);
-  form_->Item("Label2").SetText(AppVersion);
+  controls_->Label1.SetText(ProductName);
+  controls_->Label2.SetText(AppVersion);
   form_->SetCaption(ProductName + " Setup");
-  form_->Item("Text1").SetText(state_.DelayText);
+  controls_->Text1.SetText(state_.DelayText);
 }
 
 void SetupWindow::Command1_Click() {
-  const std::optional<double> delay = TypedDelay(form_->Item("Text1").Text());
+  Control& delayBox = controls_->Text1;
+  const std::optional<double> delay = TypedDelay(delayBox.Text());
   if (!delay || *delay < kShortestDelay || *delay > kLongestDelay) {
     platform_.MessageBox(DelayOutOfRangeText(), DelayOutOfRangeTitle(), kMessageBoxWarning);
+    // Back to the box, its text selected, so that the user types again at once.
+    delayBox.SetFocus();
     return;
   }
   // Always with "." as the decimal point: the settings file reads a field
@@ -120,8 +133,8 @@ void SetupWindow::Command2_Click() {
 }
 
 void SetupWindow::Timer1_Timer() {
-  Control& calls = form_->Item("Picture1");
-  Control& internet = form_->Item("Picture2");
+  Control& calls = controls_->Picture1;
+  Control& internet = controls_->Picture2;
   if (calls.Visible()) {
     calls.SetVisible(false);
     internet.SetVisible(true);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "platform/event_table.h"
 #include "platform/form.h"
 
 namespace porthaven {
@@ -36,10 +38,20 @@ class SetupWindow : public FormEvents {
   void Label18_Click();
   void Command2_Click();
   void Timer1_Timer();
+  void RunHandler(FormEvent event, std::string_view name);
+
+  // The controls and the timer of the window's design that the handlers
+  // use, bound by name once, at load.
+  struct Controls {
+    explicit Controls(Form& form);
+    Control &Label1, &Label2, &Text1, &Picture1, &Picture2;
+    FormTimer& Timer1;
+  };
 
   PlatformServices& platform_;
   SaverState& state_;
   Form* form_ = nullptr;
+  std::optional<Controls> controls_;
 };
 
 }  // namespace porthaven

@@ -117,6 +117,7 @@ TEST_F(SetupWindowTest, OkWithADelayOutOfRangeWarnsAndKeepsEverything) {
   for (const char* typed : rejected) {
     SCOPED_TRACE(std::string("'") + typed + "'");
     Type(typed);
+    Window()->Focus("Command1");  // as a click on OK leaves it
     Press("Command1");
     ASSERT_EQ(sim.MessageBoxes().size(), ++boxes);
     const MessageBoxRecord& box = sim.MessageBoxes().back();
@@ -125,6 +126,10 @@ TEST_F(SetupWindowTest, OkWithADelayOutOfRangeWarnsAndKeepsEverything) {
     EXPECT_EQ(box.style, 48);
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Item("Text1").Text(), typed);
+    // The focus is back in the box, all its text selected for typing anew.
+    EXPECT_EQ(Window()->Focused(), "Text1");
+    EXPECT_EQ(Window()->Label("Text1").SelectionStart(), 0u);
+    EXPECT_EQ(Window()->Label("Text1").SelectionLength(), std::string(typed).size());
     EXPECT_EQ(state.DelayText, "9");
     EXPECT_EQ(sim.ReadFile(kSettingsFile), "9\r\n");
   }

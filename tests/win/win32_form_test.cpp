@@ -25,15 +25,6 @@ ControlSpec Row(ControlKind kind, std::string name, Twips left, Twips top, Twips
   return row;
 }
 
-ControlSpec TimerRow(std::string name, int interval, bool enabled) {
-  ControlSpec row;
-  row.kind = ControlKind::Timer;
-  row.name = std::move(name);
-  row.interval = interval;
-  row.enabled = enabled;
-  return row;
-}
-
 FormSpec TestForm() {
   FormSpec design;
   design.name = "testWindow";
@@ -44,13 +35,10 @@ FormSpec TestForm() {
   return design;
 }
 
-// Records the events it gets; unloads the form at the tick given.
+// Records the events it gets.
 class Recorder : public FormEvents {
  public:
-  void Load(Form& form) override {
-    form_ = &form;
-    log.push_back("Load");
-  }
+  void Load(Form&) override { log.push_back("Load"); }
   void Click(std::string_view control) override { log.push_back("Click " + std::string(control)); }
   void KeyDown(int keyCode) override { log.push_back("KeyDown " + std::to_string(keyCode)); }
   void KeyPress(char character) override { log.push_back(std::string("KeyPress ") + character); }
@@ -58,19 +46,9 @@ class Recorder : public FormEvents {
     moves.push_back(std::string(control) + " " + std::to_string(static_cast<int>(x)) + "," +
                     std::to_string(static_cast<int>(y)));
   }
-  void TimerTick(std::string_view timer) override {
-    log.push_back("Tick " + std::string(timer));
-    ++ticks;
-    if (onTick) onTick(*form_, std::string(timer));
-  }
 
   std::vector<std::string> log;
   std::vector<std::string> moves;
-  int ticks = 0;
-  std::function<void(Form&, const std::string&)> onTick;
-
- private:
-  Form* form_ = nullptr;
 };
 
 HWND ChildWithText(HWND parent, const char* className, const std::string& text) {
@@ -119,115 +97,6 @@ TEST(Form, LoadRunsTheLoadHandlerBeforeReturning) {
   platform.RunEventLoop();  // returns at once: no form is loaded
 }
 
-TEST(Form, TimerTicksUntilUnloadEndsTheEventLoop) {
-  Win32Platform platform;
-  FormSpec design = TestForm();
-  design.controls.push_back(TimerRow("Timer1", 40, true));
-  design.controls.push_back(TimerRow("Timer2", 40, false));
-  Recorder events;
-  events.onTick = [&](Form& form, const std::string& timer) {
-    if (timer == "Timer1" && events.ticks == 3) {
-      form.Unload();
-      // The form stays usable until this handler returns.
-      EXPECT_EQ(form.Handle(), 0u);
-      EXPECT_EQ(form.Caption(), "Porthaven form test");
-      form.Timer("Timer1").SetEnabled(false);
-    }
-  };
-  Form& form = platform.LoadForm(design, events);
-  EXPECT_TRUE(form.Timer("Timer1").Enabled());
-  EXPECT_FALSE(form.Timer("Timer2").Enabled());
-  EXPECT_EQ(form.Timer("Timer1").Interval(), 40);
-  form.Show();
-  platform.RunEventLoop();
-  EXPECT_EQ(events.ticks, 3);
-  EXPECT_EQ(events.log, (std::vector<std::string>{"Load", "Tick Timer1", "Tick Timer1",
-                                                   "Tick Timer1"}));
-}
-
-TEST(Form, StoppedTimerStartsAFreshIntervalWhenEnabled) {
-  Win32Platform platform;
-  FormSpec design = TestForm();
-  design.controls.push_back(TimerRow("Fast", 30, true));
-  design.controls.push_back(TimerRow("Slow", 60000, false));
-  Recorder events;
-  events.onTick = [&](Form& form, const std::string& timer) {
-    if (timer == "Fast" && events.ticks == 1) {
-      form.Timer("Fast").SetEnabled(false);
-      form.Timer("Slow").SetInterval(50);
-      form.Timer("Slow").SetEnabled(true);
-    } else if (timer == "Slow") {
-      form.Unload();
-    }
-  };
-  platform.LoadForm(design, events);
-  platform.RunEventLoop();
-  EXPECT_EQ(events.log, (std::vector<std::string>{"Load", "Tick Fast", "Tick Slow"}));
-}
-
-TEST(Form, IntervalBelowOneRaisesError5) {
-  Win32Platform platform;
-  FormSpec design = TestForm();
-  design.controls.push_back(TimerRow("Timer1", 1000, false));
-  Recorder events;
-  Form& form = platform.LoadForm(design, events);
-  for (int interval : {0, -5}) {
-    try {
-      form.Timer("Timer1").SetInterval(interval);
-      ADD_FAILURE() << "interval " << interval << " accepted";
-    } catch (const PlatformError& error) {
-      EXPECT_EQ(error.number(), kInvalidProcedureCall);
-    }
-  }
-  EXPECT_EQ(form.Timer("Timer1").Interval(), 1000);
-  form.Timer("Timer1").SetInterval(1);
-  EXPECT_EQ(form.Timer("Timer1").Interval(), 1);
-  form.Unload();
-}
-
-TEST(Form, AutoSizedLabelMeasuresItsText) {
-  Win32Platform platform;
-  FormSpec design = TestForm();
-  ControlSpec one = Row(ControlKind::Label, "One", 120, 240, 100, 100, "Porthaven");
-  one.autoSize = true;
-  one.font = {"Verdana", 12, true, false};
-  ControlSpec two = one;
-  two.name = "Two";
-  two.caption = "Porthaven\r\nv Ashmoore Athletic";
-  two.alignment = Alignment::Centre;
-  ControlSpec fixed = Row(ControlKind::Label, "Fixed", 1080, 600, 5415, 735,
-                          "This is measured in seconds.");
-  design.controls = {one, two, fixed};
-  Recorder events;
-  Form& form = platform.LoadForm(design, events);
-  Control& first = form.Item("One");
-  Control& second = form.Item("Two");
-
-  EXPECT_GT(first.Width(), 100);
-  EXPECT_GT(first.Height(), 100);
-  EXPECT_FLOAT_EQ(first.Left(), 120);
-  EXPECT_FLOAT_EQ(first.Top(), 240);
-  EXPECT_GT(second.Width(), first.Width());              // the longer line
-  EXPECT_NEAR(second.Height(), 2 * first.Height(), 30);  // two lines
-  EXPECT_FLOAT_EQ(form.Item("Fixed").Width(), 5415);     // not auto-sized: as given
-  EXPECT_FLOAT_EQ(form.Item("Fixed").Height(), 735);
-
-  const Twips oneLine = first.Width();
-  first.SetText("Porthaven Porthaven");
-  EXPECT_GT(first.Width(), 1.8f * oneLine);
-  EXPECT_EQ(first.Text(), "Porthaven Porthaven");
-  const Twips height = first.Height();
-  first.SetFont({"Verdana", 24, true, false});
-  EXPECT_GT(first.Height(), 1.5f * height);
-  first.Move(510, 705);
-  EXPECT_FLOAT_EQ(first.Left(), 510);
-  EXPECT_FLOAT_EQ(first.Top(), 705);
-  first.Move(500, 700);  // places fall on whole pixels (15 twips at 96 dpi)
-  EXPECT_FLOAT_EQ(first.Left(), 495);
-  EXPECT_FLOAT_EQ(first.Top(), 705);
-  form.Unload();
-}
-
 struct FontCase {
   float requested;
   float inEffect;  // at 96 dots per inch: whole pixels
@@ -272,30 +141,27 @@ TEST(Form, ControlsTakeTheirPlacesInsideTheirContainers) {
   logo.image = "TESTIMAGE";
   logo.autoSize = true;
   logo.visible = false;
-  ControlSpec missing = Row(ControlKind::Picture, "PicPlayer1", 0, 0, 1860, 2940);
-  missing.image = "NOSUCHIMAGE";
-  missing.autoSize = true;
-  design.controls = {inPanel, panel, text, frame, logo, missing};  // children may come first
+  design.controls = {inPanel, panel, text, frame, logo};  // children may come first
   Recorder events;
   Form& form = platform.LoadForm(design, events);
 
   EXPECT_FLOAT_EQ(form.Item("Label5").Left(), 360);
   EXPECT_FLOAT_EQ(form.Item("Picture1").Width(), 4215);
-  HWND label = ChildWithText(HandleOf(form), "PorthavenLabel", "presents...");
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(GetParent(label), ChildWithText(HandleOf(form), "PorthavenPanel", ""));
+  // Labels have no windows: the panel is the only child of its kind and
+  // holds none.
+  HWND panelWindow = ChildWithText(HandleOf(form), "PorthavenPanel", "");
+  ASSERT_NE(panelWindow, nullptr);
+  EXPECT_EQ(GetWindow(panelWindow, GW_CHILD), nullptr);
   EXPECT_EQ(form.Item("Text1").Text(), "30");
   form.Item("Text1").SetText("7");
   EXPECT_EQ(form.Item("Text1").Text(), "7");
   HWND edit = ChildWithText(HandleOf(form), "Edit", "7");
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(GetParent(edit), ChildWithText(HandleOf(form), "Button", "Settings"));
-  // The picture takes the size of its 3 x 2 pixel image; without one it
-  // stays an empty box of the size given.
+  // The picture takes the size of its 3 x 2 pixel image.
   EXPECT_FLOAT_EQ(form.Item("PicLogo").Width(), 3 * kTwipsPerInch / 96);
   EXPECT_FLOAT_EQ(form.Item("PicLogo").Height(), 2 * kTwipsPerInch / 96);
   EXPECT_FALSE(form.Item("PicLogo").Visible());
-  EXPECT_FLOAT_EQ(form.Item("PicPlayer1").Width(), 1860);
   form.Item("PicLogo").SetVisible(true);
   EXPECT_TRUE(form.Item("PicLogo").Visible());
   try {
@@ -305,6 +171,24 @@ TEST(Form, ControlsTakeTheirPlacesInsideTheirContainers) {
     EXPECT_EQ(error.number(), kSubscriptOutOfRange);
   }
   form.Unload();
+}
+
+TEST(Form, APictureWithoutItsImageIsError481AndNoWindowStays) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  ControlSpec missing = Row(ControlKind::Picture, "PicPlayer1", 0, 0, 1860, 2940);
+  missing.image = "NOSUCHIMAGE";
+  missing.autoSize = true;
+  design.controls = {missing};
+  Recorder events;
+  try {
+    platform.LoadForm(design, events);
+    ADD_FAILURE() << "loaded";
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(error.number(), kInvalidPicture);
+  }
+  EXPECT_TRUE(events.log.empty());
+  EXPECT_EQ(platform.FindWindowA("Porthaven form test"), 0u);
 }
 
 TEST(Form, ClicksKeysAndMovesBecomeEvents) {
@@ -324,14 +208,14 @@ TEST(Form, ClicksKeysAndMovesBecomeEvents) {
   Form& form = platform.LoadForm(design, events);
   form.Show();
   HWND window = HandleOf(form);
-  HWND labelWindow = ChildWithText(window, "PorthavenLabel", "Visit us");
   HWND okWindow = ChildWithText(window, "Button", "&OK");
   HWND editWindow = ChildWithText(window, "Edit", "7");
   HWND frameWindow = ChildWithText(window, "Button", "Cool Web Features!");
-  ASSERT_TRUE(labelWindow && okWindow && editWindow && frameWindow);
+  ASSERT_TRUE(okWindow && editWindow && frameWindow);
 
-  PostMessageA(labelWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-  PostMessageA(labelWindow, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  // The label is painted by the window at 8, 8 pixels (120 twips).
+  PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(13, 13));
+  PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(13, 13));
   PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 10));
   PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(300, 10));
   PostMessageA(okWindow, BM_CLICK, 0, 0);
@@ -340,13 +224,16 @@ TEST(Form, ClicksKeysAndMovesBecomeEvents) {
   PostMessageA(editWindow, WM_KEYDOWN, VK_ESCAPE, 0);  // previewed, then Cancel
   PostMessageA(editWindow, WM_CHAR, 'x', 0);
   PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(10, 20));
+  PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(300, 20));
   PostMessageA(window, WM_CLOSE, 0, 0);  // the close box: unloads by default
   platform.RunEventLoop();
 
   EXPECT_EQ(events.log,
             (std::vector<std::string>{"Load", "Click Label15", "Click ", "Click Command1",
                                       "Click Frame1", "KeyDown 27", "Click Command3", "KeyPress x"}));
-  EXPECT_NE(std::find(events.moves.begin(), events.moves.end(), " 150,300"), events.moves.end());
+  // A move over the label is the label's; elsewhere the window's.
+  EXPECT_NE(std::find(events.moves.begin(), events.moves.end(), "Label15 150,300"), events.moves.end());
+  EXPECT_NE(std::find(events.moves.begin(), events.moves.end(), " 4500,300"), events.moves.end());
 }
 
 TEST(Form, WithoutKeyPreviewTheFormGetsOnlyItsOwnKeys) {

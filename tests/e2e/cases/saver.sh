@@ -52,6 +52,16 @@ saver_end_by_moving() {
   expect_exit 0 "$1"
 }
 
+# saver_message_shows SCREENSHOT: the message, painted by the window itself,
+# is what a person sees: lit pixels in the bottom quarter of the screen,
+# below the pictures, on the black background.
+saver_message_shows() {
+  local lit
+  lit=$(convert "$1" -gravity south -crop 100%x25%+0+0 +repage -colorspace gray \
+    -threshold 10% -format '%[fx:mean]' info:) || return 1
+  awk -v lit="$lit" 'BEGIN { exit !(lit > 0) }'
+}
+
 saver_runs_until_armed() {
   saver_start
   saver_wait_until 0.5
@@ -66,8 +76,7 @@ saver_runs_until_armed() {
   screenshot "$E2E_CASE_DIR/pictures.png"
   saver_expect_visible PorthavenPanel 0 "the pictures at 2 s"
   saver_expect_visible PorthavenPicture 5 "the pictures at 2 s"
-  probe children --exe porthaven.scr --title "$SAVER_CAPTION" --control-class PorthavenLabel |
-    awk -F '\t' '$3 == 1 && $6 != ""' | grep -q . || e2e_fail "no message shows at 2 s"
+  saver_message_shows "$E2E_CASE_DIR/pictures.png" || e2e_fail "no message shows at 2 s"
 
   saver_wait_until 3
   e2e_program_running || e2e_fail "a click and a key before 3.6 s ended the saver"

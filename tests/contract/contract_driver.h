@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/platform_services.h"
+
+namespace porthaven {
+
+// What the form contract test needs from a platform besides PlatformServices:
+// input as a user gives it, and a run of the event loop. The host build
+// drives the simulated platform; the Windows build drives Win32 under Wine.
+class ContractDriver {
+ public:
+  virtual ~ContractDriver() = default;
+  virtual PlatformServices& Platform() = 0;
+  // Delivers the events of the loaded windows, the input given below among
+  // them in the order given, until no window is loaded.
+  virtual void RunUntilUnloaded() = 0;
+  // Escape, pressed where the window's keyboard focus is.
+  virtual void PressEscape(Form& form) = 0;
+  // A press and release of the left button at x, y of the window's client
+  // area, reaching whatever a real pointer would reach there.
+  virtual void ClickAt(Form& form, Twips x, Twips y) = 0;
+};
+
+std::unique_ptr<ContractDriver> MakeContractDriver();
+
+}  // namespace porthaven

@@ -1,0 +1,304 @@
+// The form contract: what every platform's windows do alike. This one
+// source is built into the host tests (simulated platform) and into the
+// Windows tests (Win32 under Wine). Timers are checked by the order of their
+// events, never by the time they take.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/platform_error.h"
+#include "tests/contract/contract_driver.h"
+
+namespace porthaven {
+namespace {
+
+ControlSpec Row(ControlKind kind, std::string name, Twips left, Twips top, Twips width,
+                Twips height, std::string caption = "") {
+  return {.kind = kind, .name = std::move(name), .left = left, .top = top, .width = width,
+          .height = height, .caption = std::move(caption)};
+}
+
+ControlSpec TimerRow(std::string name, int interval, bool enabled) {
+  return {.kind = ControlKind::Timer, .name = std::move(name), .interval = interval,
+          .enabled = enabled};
+}
+
+ControlSpec Inside(ControlSpec row, std::string parent) {
+  row.parent = std::move(parent);
+  return row;
+}
+
+// Ends a test's run in case the input under test does nothing: posted input
+// comes before any timer's tick, so "Limit" in the log after the input shows
+// that the input went nowhere.
+constexpr int kLimitMs = 300;
+
+FormSpec TestForm(std::vector<ControlSpec> controls) {
+  FormSpec design{.name = "contractWindow", .caption = "Porthaven contract test", .width = 10000,
+                  .height = 6000, .backColour = Colour::SystemMenu()};
+  design.controls = std::move(controls);
+  return design;
+}
+
+// Logs the events it gets; a tick of "Limit" or a click of "Quit" unloads.
+class Recorder : public FormEvents {
+ public:
+  void Load(Form& form) override {
+    form_ = &form;
+    log.push_back("Load");
+  }
+  void Click(std::string_view control) override {
+    log.push_back("Click " + std::string(control));
+    if (control == "Command3") form_->Unload();
+  }
+  void KeyDown(int keyCode) override { log.push_back("KeyDown " + std::to_string(keyCode)); }
+  void TimerTick(std::string_view timer) override {
+    log.push_back("Tick " + std::string(timer));
+    if (onTick) onTick(*form_, std::string(timer));
+    if (timer == "Limit") form_->Unload();
+  }
+
+  std::vector<std::string> log;
+  std::function<void(Form&, const std::string&)> onTick;
+
+ private:
+  Form* form_ = nullptr;
+};
+
+class FormContract : public ::testing::Test {
+ protected:
+  std::unique_ptr<ContractDriver> driver = MakeContractDriver();
+  PlatformServices& platform = driver->Platform();
+};
+
+TEST_F(FormContract, TimersTickByIntervalAndStartAFreshIntervalWhenSetOrEnabled) {
+  // Slow would first tick after a minute; setting its interval starts it
+  // afresh, so it comes before Guard, and Idle, enabled later with the
+  // shortest interval, comes before Guard too.
+  Recorder events;
+  int fastTicks = 0;
+  events.onTick = [&](Form& form, const std::string& timer) {
+    if (timer == "Fast" && ++fastTicks == 2) {
+      form.Timer("Fast").SetEnabled(false);
+      form.Timer("Slow").SetInterval(40);
+      form.Timer("Guard").SetEnabled(true);
+    } else if (timer == "Slow") {
+      form.Timer("Slow").SetEnabled(false);
+      form.Timer("Idle").SetEnabled(true);
+    } else if (timer == "Idle" || timer == "Guard") {
+      form.Unload();
+    }
+  };
+  Form& form = platform.LoadForm(TestForm({TimerRow("Fast", 20, true), TimerRow("Slow", 60000, true),
+                                           TimerRow("Idle", 30, false), TimerRow("Guard", 5000, false)}),
+                                 events);
+  EXPECT_EQ(form.Timer("Slow").Interval(), 60000);
+  EXPECT_TRUE(form.Timer("Fast").Enabled());
+  EXPECT_FALSE(form.Timer("Idle").Enabled());
+  for (int refused : {0, -5}) {
+    try {
+      form.Timer("Idle").SetInterval(refused);
+      ADD_FAILURE() << "interval " << refused << " accepted";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.number(), kInvalidProcedureCall);
+    }
+  }
+  EXPECT_EQ(form.Timer("Idle").Interval(), 30);
+  form.Show();
+  driver->RunUntilUnloaded();
+  EXPECT_EQ(events.log,
+            (std::vector<std::string>{"Load", "Tick Fast", "Tick Fast", "Tick Slow", "Tick Idle"}));
+}
+
+TEST_F(FormContract, UnloadEndsTheLoopAndNothingComesAfterIt) {
+  Recorder events;
+  int ticks = 0;
+  events.onTick = [&](Form& form, const std::string&) {
+    if (++ticks < 3) return;
+    form.Unload();
+    // The window stays usable until this handler returns.
+    EXPECT_EQ(form.Caption(), "Porthaven contract test");
+    form.Timer("Timer1").SetEnabled(true);
+  };
+  platform.LoadForm(TestForm({TimerRow("Timer1", 20, true)}), events).Show();
+  driver->RunUntilUnloaded();
+  EXPECT_EQ(events.log, (std::vector<std::string>{"Load", "Tick Timer1", "Tick Timer1", "Tick Timer1"}));
+  EXPECT_EQ(platform.FindWindowA("Porthaven contract test"), 0u);
+}
+
+struct EscapeCase {
+  const char* what;
+  bool keyPreview;
+  bool cancelVisible;
+  std::vector<std::string> log;
+};
+
+TEST_F(FormContract, EscapePressesTheVisibleCancelButton) {
+  const EscapeCase cases[] = {
+      {"a dialog", false, true, {"Load", "Click Command3"}},
+      {"key preview sees it first", true, true, {"Load", "KeyDown 27", "Click Command3"}},
+      {"no visible cancel button", false, false, {"Load", "Tick Limit"}},
+  };
+  for (const EscapeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ControlSpec cancel = Row(ControlKind::Button, "Command3", 3240, 2000, 1335, 375, "&Cancel");
+    cancel.cancelButton = true;
+    cancel.visible = c.cancelVisible;
+    FormSpec design = TestForm({Row(ControlKind::TextBox, "Text1", 120, 1000, 855, 375, "7"),
+                                Row(ControlKind::Button, "Command1", 1800, 2000, 1215, 375, "&OK"),
+                                cancel, TimerRow("Limit", kLimitMs, true)});
+    design.keyPreview = c.keyPreview;
+    Recorder events;
+    Form& form = platform.LoadForm(design, events);
+    form.Show();
+    driver->PressEscape(form);
+    driver->RunUntilUnloaded();
+    EXPECT_EQ(events.log, c.log);
+  }
+}
+
+TEST_F(FormContract, AutoSizedLabelsTakeTheSizeOfTheirText) {
+  ControlSpec one = Row(ControlKind::Label, "One", 120, 240, 100, 100, "Porthaven");
+  one.autoSize = true;
+  one.font = {"Verdana", 12, true, false};
+  ControlSpec two = one;
+  two.name = "Two";
+  two.top = 1200;
+  two.caption = "Porthaven\r\nv Ashmoore Athletic";
+  ControlSpec fixed = Row(ControlKind::Label, "Fixed", 1080, 3000, 5415, 735, "Measured in seconds.");
+  Recorder events;
+  Form& form = platform.LoadForm(TestForm({one, two, fixed}), events);
+  Control& first = form.Item("One");
+  Control& second = form.Item("Two");
+
+  EXPECT_GT(first.Width(), 100);
+  EXPECT_GT(first.Height(), 100);
+  EXPECT_GT(second.Width(), first.Width());  // its longer line
+  EXPECT_NEAR(second.Height(), 2 * first.Height(), 0.1f * first.Height());
+  EXPECT_FLOAT_EQ(form.Item("Fixed").Width(), 5415);
+  EXPECT_FLOAT_EQ(form.Item("Fixed").Height(), 735);
+
+  const Twips oneWord = first.Width();
+  first.SetText("Porthaven Porthaven");
+  EXPECT_GT(first.Width(), 1.8f * oneWord);
+  const Twips height = first.Height();
+  first.SetFont({"Verdana", 24, true, false});
+  EXPECT_GT(first.Height(), 1.5f * height);
+  form.Unload();
+}
+
+struct ClickCase {
+  Twips x, y;
+  const char* reaches;
+};
+
+TEST_F(FormContract, AClickGoesToTheInnermostVisibleControlUnderIt) {
+  ControlSpec panel = Row(ControlKind::Panel, "Picture1", 600, 300, 4215, 3135);
+  panel.backColour = Colour::Of(192, 192, 192);
+  ControlSpec hidden = Row(ControlKind::Label, "Hidden", 6000, 4500, 3000, 900, "not shown");
+  hidden.visible = false;
+  Recorder events;
+  Form& form = platform.LoadForm(
+      TestForm({Inside(Row(ControlKind::Label, "Label5", 360, 0, 3615, 615, "presents..."), "Picture1"),
+                panel, Row(ControlKind::Label, "Label1", 120, 3600, 3000, 375, "Porthaven"),
+                Row(ControlKind::Picture, "PicLogo", 5000, 300, 900, 900),
+                Row(ControlKind::Frame, "Frame1", 5000, 1500, 3000, 1500, "Settings"),
+                Inside(Row(ControlKind::Label, "Label6", 150, 450, 1500, 450, "seconds"), "Frame1"),
+                hidden, TimerRow("Limit", kLimitMs, true)}),
+      events);
+  form.Show();
+  const ClickCase clicks[] = {
+      {600 + 360 + 300, 300 + 300, "Label5"},  {600 + 300, 300 + 2000, "Picture1"},
+      {120 + 300, 3600 + 150, "Label1"},       {5000 + 450, 300 + 450, "PicLogo"},
+      {5000 + 150 + 300, 1500 + 450 + 150, "Label6"}, {5000 + 2400, 1500 + 1200, "Frame1"},
+      {6000 + 300, 4500 + 300, ""},
+  };
+  std::vector<std::string> expected{"Load"};
+  for (const ClickCase& click : clicks) {
+    driver->ClickAt(form, click.x, click.y);
+    expected.push_back("Click " + std::string(click.reaches));
+  }
+  expected.push_back("Tick Limit");
+  driver->RunUntilUnloaded();
+  EXPECT_EQ(events.log, expected);
+}
+
+TEST_F(FormContract, AMaximisedBorderlessWindowIsTheScreensSize) {
+  FormSpec design = TestForm({TimerRow("Limit", kLimitMs, true)});
+  design.border = BorderStyle::None;
+  design.maximised = true;
+  design.showInTaskbar = false;
+  Recorder events;
+  Form& form = platform.LoadForm(design, events);
+  EXPECT_FLOAT_EQ(form.Width(), platform.ScreenWidth());
+  EXPECT_FLOAT_EQ(form.Height(), platform.ScreenHeight());
+  form.Show();
+  EXPECT_FLOAT_EQ(form.Width(), platform.ScreenWidth());
+  EXPECT_FLOAT_EQ(form.Height(), platform.ScreenHeight());
+  EXPECT_FLOAT_EQ(form.Left(), 0);
+  EXPECT_FLOAT_EQ(form.Top(), 0);
+  driver->RunUntilUnloaded();
+}
+
+struct DesignFault {
+  const char* what;
+  std::vector<ControlSpec> controls;
+  int error;
+};
+
+TEST_F(FormContract, AFaultyDesignFailsAtLoadWithNoWindowLeft) {
+  const ControlSpec panel = Row(ControlKind::Panel, "Picture1", 600, 300, 4215, 3135);
+  const ControlSpec label = Row(ControlKind::Label, "Label1", 120, 120, 1000, 300, "x");
+  const DesignFault faults[] = {
+      {"two controls of one name", {label, panel, Row(ControlKind::Button, "Label1", 0, 0, 900, 300)},
+       kInvalidProcedureCall},
+      {"a control without a name", {Row(ControlKind::Label, "", 0, 0, 900, 300)}, kInvalidProcedureCall},
+      {"a parent not in the table", {Inside(label, "Picture9"), panel}, kSubscriptOutOfRange},
+      {"a label as a parent", {label, Inside(Row(ControlKind::Label, "Label2", 0, 0, 90, 90), "Label1")},
+       kInvalidProcedureCall},
+      {"a timer inside a panel", {panel, Inside(TimerRow("Timer1", 100, true), "Picture1")},
+       kInvalidProcedureCall},
+      {"a label beyond its panel's edge", {panel, Inside(Row(ControlKind::Label, "Label2", 4000, 0, 900, 300), "Picture1")},
+       kInvalidProcedureCall},
+      {"a control left of the window", {Row(ControlKind::Button, "Command1", -15, 0, 900, 300)},
+       kInvalidProcedureCall},
+      {"a panel that is its own parent", {Inside(panel, "Picture1")}, kInvalidProcedureCall},
+  };
+  for (const DesignFault& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    Recorder events;
+    try {
+      platform.LoadForm(TestForm(fault.controls), events);
+      ADD_FAILURE() << "loaded";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.number(), fault.error);
+    }
+    EXPECT_TRUE(events.log.empty()) << "the load handler ran";
+    EXPECT_EQ(platform.FindWindowA("Porthaven contract test"), 0u);
+  }
+}
+
+TEST_F(FormContract, AMisspeltNameIsError9) {
+  Recorder events;
+  Form& form = platform.LoadForm(TestForm({Row(ControlKind::Label, "Label1", 0, 0, 900, 300),
+                                           TimerRow("Timer1", 100, false)}),
+                                 events);
+  const std::vector<std::function<void()>> lookups = {
+      [&] { form.Item("Label2"); }, [&] { form.Item("Timer1"); }, [&] { form.Timer("Label1"); },
+      [&] { form.Timer("timer1"); }};
+  for (const auto& lookup : lookups) {
+    try {
+      lookup();
+      ADD_FAILURE() << "found";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.number(), kSubscriptOutOfRange);
+    }
+  }
+  form.Unload();
+}
+
+}  // namespace
+}  // namespace porthaven

@@ -1,0 +1,141 @@
+// What a window paints, read from a picture of it taken off screen through
+// WM_PRINTCLIENT: backgrounds, the labels its containers paint, and the
+// repainting of only what a label's change touches.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/win32/win32_gdi.h"
+#include "platform/win32/win32_platform.h"
+
+namespace porthaven {
+namespace {
+
+constexpr COLORREF kFormGrey = RGB(212, 208, 200);
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+// The client area of a window, drawn by the window into a bitmap of our own.
+class Snapshot {
+ public:
+  explicit Snapshot(HWND window) : screen_(nullptr), dc_(screen_.get()) {
+    GetClientRect(window, &client_);
+    bitmap_.reset(CreateCompatibleBitmap(screen_.get(), client_.right, client_.bottom));
+    selected_.emplace(dc_.get(), bitmap_.get());
+    // A colour no window of the test paints: what stays of it was not drawn.
+    RECT all = client_;
+    BrushObject unpainted(CreateSolidBrush(RGB(1, 2, 3)));
+    FillRect(dc_.get(), &all, unpainted.get());
+    SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_.get()), PRF_CLIENT);
+  }
+
+  COLORREF At(int x, int y) const { return GetPixel(dc_.get(), x, y); }
+  // How many pixels of the rectangle have the colour.
+  int Count(const RECT& area, COLORREF colour) const {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) count += At(x, y) == colour;
+    return count;
+  }
+  const RECT& Client() const { return client_; }
+
+ private:
+  WindowDC screen_;
+  MemoryDC dc_;
+  BitmapObject bitmap_;
+  std::optional<SelectedObject> selected_;
+  RECT client_{};
+};
+
+HWND ChildOfClass(HWND parent, const char* className) {
+  HWND child = FindWindowExA(parent, nullptr, className, nullptr);
+  EXPECT_NE(child, nullptr) << className;
+  return child;
+}
+
+FormSpec PaintedForm() {
+  ControlSpec title{.kind = ControlKind::Label, .name = "Label1", .left = 150, .top = 150,
+                    .width = 3000, .height = 600, .caption = "Porthaven",
+                    .font = {.name = "Verdana", .size = 20, .bold = true},
+                    .foreColour = Colour::Of(255, 0, 0), .backColour = Colour::Transparent()};
+  ControlSpec panel{.kind = ControlKind::Panel, .name = "Picture1", .left = 4500, .top = 150,
+                    .width = 3000, .height = 1500, .backColour = Colour::Of(255, 255, 0)};
+  ControlSpec inPanel = title;
+  inPanel.name = "Label5";
+  inPanel.parent = "Picture1";
+  inPanel.left = 0;
+  inPanel.top = 0;
+  inPanel.caption = "presents";
+  ControlSpec hidden = title;
+  hidden.name = "Label2";
+  hidden.top = 1500;
+  hidden.visible = false;
+  return {.name = "paintWindow", .caption = "Porthaven paint test", .width = 9000, .height = 3000,
+          .backColour = Colour::Of(212, 208, 200), .controls = {title, panel, inPanel, hidden}};
+}
+
+TEST(Paint, TheWindowAndItsPanelPaintTheirBackgroundsAndLabels) {
+  Win32Platform platform;
+  FormEvents events;
+  Form& form = platform.LoadForm(PaintedForm(), events);
+  HWND window = reinterpret_cast<HWND>(form.Handle());
+
+  const Snapshot whole(window);
+  const RECT title{10, 10, 210, 50};  // 150, 150 twips and 3000 x 600 at 96 dpi
+  const RECT hidden{10, 100, 210, 140};
+  EXPECT_GT(whole.Count(title, kRed), 100) << "the label's text";
+  EXPECT_GT(whole.Count(title, kFormGrey), 1000) << "the background between its letters";
+  EXPECT_EQ(whole.Count(hidden, kRed), 0) << "a hidden label";
+  EXPECT_EQ(whole.At(500, 180), kFormGrey);
+  EXPECT_EQ(whole.Count(whole.Client(), RGB(1, 2, 3)), 0) << "every pixel is painted";
+
+  const Snapshot panel(ChildOfClass(window, "PorthavenPanel"));
+  const RECT inPanel{0, 0, 200, 40};
+  EXPECT_GT(panel.Count(inPanel, kRed), 100);
+  EXPECT_GT(panel.Count(inPanel, kYellow), 1000);
+  EXPECT_EQ(panel.At(150, 90), kYellow);
+
+  // A label's change shows in the next picture: moved, recoloured, hidden.
+  Control& label = form.Item("Label1");
+  label.Move(150, 1500);
+  label.SetForeColour(Colour::Of(0, 0, 255));
+  const Snapshot moved(window);
+  EXPECT_EQ(moved.Count(title, kRed), 0);
+  EXPECT_GT(moved.Count(hidden, RGB(0, 0, 255)), 100);
+  label.SetVisible(false);
+  EXPECT_EQ(Snapshot(window).Count(hidden, RGB(0, 0, 255)), 0);
+  form.Unload();
+}
+
+TEST(Paint, AMessageChangeRepaintsOnlyTheOldAndNewPlacesOfTheLabel) {
+  Win32Platform platform;
+  FormEvents events;
+  Form& form = platform.LoadForm(PaintedForm(), events);
+  form.Show();
+  HWND window = reinterpret_cast<HWND>(form.Handle());
+  // Nothing is waiting to be painted once the window is up.
+  UpdateWindow(window);
+  RECT pending;
+  EXPECT_FALSE(GetUpdateRect(window, &pending, FALSE));
+
+  Control& label = form.Item("Label1");
+  label.SetText("Porthaven v Ashmoore Athletic");
+  ASSERT_TRUE(GetUpdateRect(window, &pending, FALSE));
+  EXPECT_EQ(pending.left, 10);
+  EXPECT_EQ(pending.top, 10);
+  EXPECT_EQ(pending.right, 210);
+  EXPECT_EQ(pending.bottom, 50);
+  UpdateWindow(window);
+
+  label.Move(150, 1500);
+  ASSERT_TRUE(GetUpdateRect(window, &pending, FALSE));
+  EXPECT_EQ(pending.top, 10);      // the old place
+  EXPECT_EQ(pending.bottom, 140);  // the new one
+  EXPECT_EQ(pending.right, 210);   // and nothing to either side
+  form.Unload();
+}
+
+}  // namespace
+}  // namespace porthaven
