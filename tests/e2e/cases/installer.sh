@@ -225,8 +225,10 @@ installer_installs_and_uninstalls() {
   probe wait --exe porthaven.scr --title "$SAVER_CAPTION" --timeout 60 >/dev/null ||
     e2e_fail "no window captioned \"$SAVER_CAPTION\"" "$(e2e_program_windows)"
   installer_expect_on_screen "$INSTALLER_TEAM" 60
-  # Armed by now, or in a moment.
+  # Armed by now, or in a moment. The saver takes its first report of the
+  # pointer for where it rests, so the pointer is placed first, then moved.
   sleep 4
+  probe move --exe porthaven.scr 20 20 >/dev/null || true
   saver_end_by_moving 10
 
   # The user saved settings of their own: a silent uninstall keeps them and
