@@ -1,6 +1,6 @@
 #include "text_file.h"
 
-#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "platform_error.h"
@@ -10,6 +10,16 @@ namespace porthaven {
 namespace {
 constexpr std::size_t kChunk = 16 * 1024;
 constexpr int kEnd = -1;
+
+// The first CR or LF in [begin, end), or `end`: two memchr scans, the
+// second only as far as the first LF, are much faster than a loop over the
+// characters.
+const char* LineEnd(const char* begin, const char* end) {
+  const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', static_cast<std::size_t>(end - begin)));
+  const char* const limit = lf ? lf : end;
+  const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(limit - begin)));
+  return cr ? cr : limit;
+}
 }  // namespace
 
 TextInput::TextInput(std::unique_ptr<ByteSource> source) : source_(std::move(source)) {}
@@ -51,7 +61,7 @@ void TextInput::ReadLineInto(std::string* line) {
   while (Peek() != kEnd) {
     const char* const begin = buffer_.data() + position_;
     const char* const end = buffer_.data() + buffer_.size();
-    const char* const stop = std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
+    const char* const stop = LineEnd(begin, end);
     if (line) line->append(begin, stop);
     position_ += static_cast<std::size_t>(stop - begin);
     if (stop == end) continue;
