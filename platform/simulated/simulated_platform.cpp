@@ -221,6 +221,12 @@ float SimulatedPlatform::Rnd() {
   return draw;
 }
 
+ScreenArea SimulatedPlatform::PrimaryScreen() const {
+  for (const ScreenArea& screen : screens_)
+    if (screen.primary) return screen;
+  return screens_.empty() ? ScreenArea{} : screens_.front();
+}
+
 Form& SimulatedPlatform::LoadForm(const FormSpec& design, FormEvents& events) {
   forms_.push_back(std::make_unique<SimForm>(*this, design, events, 0x2000 + forms_.size()));
   SimForm& form = *forms_.back();

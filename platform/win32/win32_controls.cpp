@@ -5,6 +5,7 @@
 
 #include "runtime/platform_error.h"
 #include "win32_form.h"
+#include "win32_image.h"
 #include "window_owner.h"
 #include "win32_units.h"
 
@@ -280,9 +281,8 @@ void Win32Control::FitContent() {
     width_ = size.cx;
     height_ = size.cy;
   } else if (kind_ == ControlKind::Picture && image_) {
-    BITMAP bitmap{};
-    GetObjectA(image_, sizeof(bitmap), &bitmap);
-    const SIZE size = OuterSize(window_, bitmap.bmWidth, bitmap.bmHeight);
+    const SIZE image = ImagePixelSize(image_, Scale());
+    const SIZE size = OuterSize(window_, image.cx, image.cy);
     width_ = size.cx;
     height_ = size.cy;
   } else {
@@ -306,13 +306,7 @@ void Win32Control::Paint() {
                   (autoSize_ ? 0u : static_cast<UINT>(DT_WORDBREAK)));
     SelectObject(dc, old);
   } else if (kind_ == ControlKind::Picture && image_) {
-    BITMAP bitmap{};
-    GetObjectA(image_, sizeof(bitmap), &bitmap);
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, image_);
-    BitBlt(dc, 0, 0, bitmap.bmWidth, bitmap.bmHeight, source, 0, 0, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
+    DrawImage(dc, image_, {0, 0}, Scale());
   }
   EndPaint(window_, &paint);
 }
