@@ -207,8 +207,33 @@ TEST(ScreenSaverWindow, TheAdvertisementDrawPicksAPanelAndCentresIt) {
   }
 }
 
+// Input at 2 s, before the exit is armed at 3.6 s, and at 4 s, each case
+// in a saver run of its own on the screens given.
+using Step = std::function<void(SimulatedPlatform&)>;
+struct InputCase {
+  const char* name;
+  std::vector<Step> before;  // at 2 s
+  std::vector<Step> after;   // at 4 s
+  bool ends;
+};
+
+void ExpectInputCases(const std::vector<InputCase>& cases,
+                      const std::vector<ScreenArea>& screens = {}) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaverRun run("7", screens);
+    run.AdvanceTo(2000);
+    for (const Step& step : c.before) step(run.sim);
+    EXPECT_FALSE(run.sim.Ended());
+    run.AdvanceTo(4000);
+    for (const Step& step : c.after) step(run.sim);
+    EXPECT_EQ(run.sim.Ended(), c.ends);
+    EXPECT_EQ(run.sim.CursorDisplayCount(), c.ends ? 0 : -1);  // the pointer is shown again
+    EXPECT_TRUE(run.sim.MessageBoxes().empty());
+  }
+}
+
 TEST(ScreenSaverWindow, InputEndsTheSaverOnlyOnceArmedAndOnlyOnTheWindowItself) {
-  using Step = std::function<void(SimulatedPlatform&)>;
   const auto click = [](const char* control) {
     return [control](SimulatedPlatform& sim) { sim.Click(kWindow, control); };
   };
@@ -217,13 +242,7 @@ TEST(ScreenSaverWindow, InputEndsTheSaverOnlyOnceArmedAndOnlyOnTheWindowItself) 
   const auto move = [](Twips x, Twips y, const char* control = "") {
     return [=](SimulatedPlatform& sim) { sim.MouseMove(kWindow, x, y, control); };
   };
-  struct Case {
-    const char* name;
-    std::vector<Step> before;  // at 2 s, before the exit is armed at 3.6 s
-    std::vector<Step> after;   // at 4 s
-    bool ends;
-  };
-  const Case cases[] = {
+  ExpectInputCases({
       {"clicks and keys before arming", {click(""), key, character}, {}, false},
       {"a click once armed", {}, {click("")}, true},
       {"a key once armed", {}, {key}, true},
@@ -239,19 +258,7 @@ TEST(ScreenSaverWindow, InputEndsTheSaverOnlyOnceArmedAndOnlyOnTheWindowItself) 
       {"the move after that", {move(100, 100), move(0, 0)}, {move(50, 50), move(60, 60)}, true},
       {"moves over a control", {}, {move(100, 100), move(200, 200, "PicLogo"), move(300, 300, "PicLogo")},
        false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SaverRun run;
-    run.AdvanceTo(2000);
-    for (const Step& step : c.before) step(run.sim);
-    EXPECT_FALSE(run.sim.Ended());
-    run.AdvanceTo(4000);
-    for (const Step& step : c.after) step(run.sim);
-    EXPECT_EQ(run.sim.Ended(), c.ends);
-    EXPECT_EQ(run.sim.CursorDisplayCount(), c.ends ? 0 : -1);  // the pointer is shown again
-    EXPECT_TRUE(run.sim.MessageBoxes().empty());
-  }
+  });
 }
 
 TEST(ScreenSaverWindow, NothingRunsAfterTheEnd) {
@@ -318,7 +325,6 @@ TEST(ScreenSaverWindow, CoversEveryOtherScreenWithABlackWindowOfItsOwn) {
 }
 
 TEST(ScreenSaverWindow, InputOverAnotherScreenEndsTheSaverAsOverItsOwn) {
-  using Step = std::function<void(SimulatedPlatform&)>;
   constexpr const char* kCover = "blankScreenWindow1";
   const auto click = [](const char* form) {
     return [form](SimulatedPlatform& sim) { sim.Click(form); };
@@ -328,13 +334,7 @@ TEST(ScreenSaverWindow, InputOverAnotherScreenEndsTheSaverAsOverItsOwn) {
   const auto move = [](const char* form, Twips x, Twips y) {
     return [=](SimulatedPlatform& sim) { sim.MouseMove(form, x, y); };
   };
-  struct Case {
-    const char* name;
-    std::vector<Step> before;  // at 2 s, before the exit is armed at 3.6 s
-    std::vector<Step> after;   // at 4 s
-    bool ends;
-  };
-  const Case cases[] = {
+  ExpectInputCases({
       {"clicks, keys and moves before arming",
        {click(kCover), key, character, move(kCover, 10, 10), move(kCover, 20, 20)}, {}, false},
       {"a click once armed", {}, {click(kCover)}, true},
@@ -353,18 +353,7 @@ TEST(ScreenSaverWindow, InputOverAnotherScreenEndsTheSaverAsOverItsOwn) {
        false},
       {"a move over the saver window after one over a cover", {},
        {move(kCover, 100, 100), move(kWindow, 100, 100), move(kWindow, 120, 100)}, true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SaverRun run("7", kThreeScreens);
-    run.AdvanceTo(2000);
-    for (const Step& step : c.before) step(run.sim);
-    EXPECT_FALSE(run.sim.Ended());
-    run.AdvanceTo(4000);
-    for (const Step& step : c.after) step(run.sim);
-    EXPECT_EQ(run.sim.Ended(), c.ends);
-    EXPECT_EQ(run.sim.CursorDisplayCount(), c.ends ? 0 : -1);
-  }
+  }, kThreeScreens);
 }
 
 }  // namespace
