@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/calendar.h"
 #include "runtime/error_report.h"
@@ -25,6 +26,14 @@ enum MessageBoxStyle : int {
 enum MessageBoxAnswer : int { kAnswerOk = 1, kAnswerYes = 6, kAnswerNo = 7 };
 
 inline constexpr int kShowNormal = 1;  // window style / show state "normal, focused"
+
+// A screen of the desktop, placed in twips from the primary screen's top
+// left corner (a screen to its left or above has negative co-ordinates).
+struct ScreenArea {
+  Twips left = 0, top = 0, width = 0, height = 0;
+  bool primary = false;
+  bool operator==(const ScreenArea&) const = default;
+};
 
 // The one door of both programs to the operating system and the window run
 // time. Every operation that can fail raises a PlatformError with its number.
@@ -104,8 +113,11 @@ class PlatformServices {
   Rgb Palette(int index) { return ConsoleColour(index); }
 
   // --- Windows of the program ---
+  // The primary screen's size.
   virtual Twips ScreenWidth() = 0;
   virtual Twips ScreenHeight() = 0;
+  // Every screen of the desktop, the primary one among them.
+  virtual std::vector<ScreenArea> Screens() = 0;
   // Creates the window from its table and runs its Load handler before
   // returning. The platform owns the window; it is not shown yet.
   virtual Form& LoadForm(const FormSpec& design, FormEvents& events) = 0;

@@ -121,11 +121,11 @@ FormTimer& SimForm::Timer(std::string_view name) {
 }
 
 Twips SimForm::Width() const {
-  return maximised_ ? SimulatedPlatform::kScreenWidth : design_.width;
+  return maximised_ ? platform_.ScreenWidth() : design_.width;
 }
 
 Twips SimForm::Height() const {
-  return maximised_ ? SimulatedPlatform::kScreenHeight : design_.height;
+  return maximised_ ? platform_.ScreenHeight() : design_.height;
 }
 
 std::string SimForm::ControlAt(Twips x, Twips y) const {

@@ -221,4 +221,10 @@ float SimulatedPlatform::Rnd() {
   return draw;
 }
 
+ScreenArea SimulatedPlatform::PrimaryScreen() const {
+  for (const ScreenArea& screen : screens_)
+    if (screen.primary) return screen;
+  return screens_.empty() ? ScreenArea{} : screens_.front();
+}
+
 }  // namespace porthaven

@@ -74,6 +74,9 @@ class SimulatedPlatform : public PlatformServices {
   // Answers for the next message boxes, in order; without one a box gets
   // its first button (OK, or Yes for a Yes/No box).
   void AnswerMessageBoxes(std::initializer_list<int> answers);
+  // The desktop's screens; one primary screen of kScreenWidth x kScreenHeight
+  // until a test sets others. The primary one gives the screen's size.
+  void SetScreens(std::vector<ScreenArea> screens) { screens_ = std::move(screens); }
   // A top-level window of another program, as FindWindowA sees it.
   void AddTopLevelWindow(std::string caption) { otherWindows_.push_back(std::move(caption)); }
 
@@ -161,8 +164,9 @@ class SimulatedPlatform : public PlatformServices {
   char DecimalSeparator() override { return decimalSeparator_; }
   void Randomize() override { random_.Reseed(SecondsSinceMidnight()); }
   float Rnd() override;
-  Twips ScreenWidth() override { return kScreenWidth; }
-  Twips ScreenHeight() override { return kScreenHeight; }
+  Twips ScreenWidth() override { return PrimaryScreen().width; }
+  Twips ScreenHeight() override { return PrimaryScreen().height; }
+  std::vector<ScreenArea> Screens() override { return screens_; }
   Form& LoadForm(const FormSpec& design, FormEvents& events) override;
   // The test drives events itself, so the loop has nothing to wait for.
   void RunEventLoop() override {}
@@ -182,6 +186,7 @@ class SimulatedPlatform : public PlatformServices {
   // In a closed directory and not an existing file allowed to be written.
   bool ClosedToChange(const std::filesystem::path& hostPath) const;
   void CheckWritable(const std::filesystem::path& hostPath, const char* operation) const;
+  ScreenArea PrimaryScreen() const;
 
   friend class SimByteSink;
   std::filesystem::path root_;
@@ -196,6 +201,7 @@ class SimulatedPlatform : public PlatformServices {
   RandomSource random_;
   std::deque<float> scriptedDraws_;
   std::deque<int> answers_;
+  std::vector<ScreenArea> screens_{{0, 0, kScreenWidth, kScreenHeight, true}};
   std::vector<std::string> otherWindows_;
   std::vector<std::filesystem::path> deniedWrites_;
   std::vector<std::filesystem::path> locked_;

@@ -7,6 +7,7 @@
 #include "runtime/platform_error.h"
 #include "win32_fonts.h"
 #include "win32_form.h"
+#include "win32_image.h"
 #include "win32_paint.h"
 #include "window_owner.h"
 #include "win32_units.h"
@@ -330,9 +331,9 @@ void Win32Control::FitContent() {
     return;
   }
   if (kind_ != ControlKind::Picture || !image_ || !window_) return;
-  BITMAP bitmap{};
-  GetObjectA(image_.get(), sizeof(bitmap), &bitmap);
-  const SIZE size = OuterSize(window_, bitmap.bmWidth, bitmap.bmHeight);
+  // The artwork keeps its size in twips at every resolution.
+  const SIZE image = ImagePixelSize(image_.get(), Scale());
+  const SIZE size = OuterSize(window_, image.cx, image.cy);
   width_ = size.cx;
   height_ = size.cy;
   ApplyGeometry();
@@ -361,23 +362,21 @@ void Win32Control::PaintContent(HDC dc, const RECT& area) {
     // The system draws the frame's line and caption; its labels go over it.
     CallWindowProcA(frameDefault_, window_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc),
                     PRF_CLIENT);
+  } else if (image_ && autoSize_) {
+    DrawImage(dc, image_.get(), {0, 0}, Scale());
   } else if (image_) {
+    // A picture of fixed size shows its whole image fitted to its box:
+    // such artwork is drawn larger than the box and stays sharp scaled down.
     BITMAP bitmap{};
     GetObjectA(image_.get(), sizeof(bitmap), &bitmap);
     MemoryDC source(dc);
     SelectedObject selected(source.get(), image_.get());
-    if (autoSize_) {
-      BitBlt(dc, 0, 0, bitmap.bmWidth, bitmap.bmHeight, source.get(), 0, 0, SRCCOPY);
-    } else {
-      // A picture of fixed size shows its whole image fitted to its box:
-      // such artwork is drawn larger than the box and stays sharp scaled down.
-      RECT client{};
-      GetClientRect(window_, &client);
-      SetStretchBltMode(dc, HALFTONE);
-      SetBrushOrgEx(dc, 0, 0, nullptr);
-      StretchBlt(dc, 0, 0, client.right, client.bottom, source.get(), 0, 0, bitmap.bmWidth,
-                 bitmap.bmHeight, SRCCOPY);
-    }
+    RECT client{};
+    GetClientRect(window_, &client);
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchBlt(dc, 0, 0, client.right, client.bottom, source.get(), 0, 0, bitmap.bmWidth,
+               bitmap.bmHeight, SRCCOPY);
   }
   labels_.Paint(dc, area);
 }

@@ -63,6 +63,7 @@ class Win32Platform : public PlatformServices {
   // --- Windows (win32_event_loop.cpp) ---
   Twips ScreenWidth() override;
   Twips ScreenHeight() override;
+  std::vector<ScreenArea> Screens() override;
   Form& LoadForm(const FormSpec& design, FormEvents& events) override;
   void RunEventLoop() override;
 

@@ -7,6 +7,8 @@
 
 namespace porthaven {
 
+Twips ArtworkTwips(int imagePixels) { return imagePixels * kTwipsPerInch / kArtworkDotsPerInch; }
+
 const PixelScale& PixelScale::Screen() {
   static const PixelScale scale = [] {
     HDC screen = GetDC(nullptr);

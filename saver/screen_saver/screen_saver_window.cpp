@@ -7,6 +7,7 @@
 #include "core/mouse_cursor.h"
 #include "platform/event_table.h"
 #include "platform/platform_services.h"
+#include "saver/screen_saver/blank_screen_design.h"
 #include "saver/screen_saver/screen_saver_design.h"
 
 namespace porthaven {
@@ -38,7 +39,21 @@ void ScreenSaverWindow::SetMessageInterval(int milliseconds) {
 
 void ScreenSaverWindow::CentreMessageLabel() { controls_->jokeLabel.SetAlignment(Alignment::Centre); }
 
-void ScreenSaverWindow::Show() { form_->Show(); }
+void ScreenSaverWindow::Show() {
+  CoverOtherScreens();
+  form_->Show();
+}
+
+// The black windows hide the pointer with this one: the pointer's display
+// count holds for every window of the program.
+void ScreenSaverWindow::CoverOtherScreens() {
+  int number = 0;
+  for (const ScreenArea& screen : platform_.Screens()) {
+    if (screen.primary) continue;
+    auto& cover = *blankScreens_.emplace_back(std::make_unique<BlankScreenWindow>(*this, screen));
+    platform_.LoadForm(BlankScreenDesign(++number, screen), cover).Show();
+  }
+}
 
 void ScreenSaverWindow::Load(Form& form) {
   form_ = &form;
@@ -142,15 +157,8 @@ void ScreenSaverWindow::MouseMove(std::string_view control, Twips x, Twips y) {
   if (control.empty()) Form_MouseMove(x, y);
 }
 
-// The system reports a move when a window appears under a still pointer, and
-// may repeat a position; neither is the user moving the mouse. Nor is the
-// move after a report of 0, 0, the position of an unset pointer.
 void ScreenSaverWindow::Form_MouseMove(Twips x, Twips y) {
-  const PointerPosition now{x, y};
-  const bool same = now == LastPointerPosition;
-  const bool origin = LastPointerPosition == PointerPosition{};
-  if (!same && !origin) ExitIfArmed();
-  LastPointerPosition = now;
+  if (RecordPointer(LastPointerPosition, x, y)) ExitIfArmed();
 }
 
 void ScreenSaverWindow::ShowPictures(bool show) {

@@ -1,28 +1,25 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/form.h"
+#include "saver/screen_saver/blank_screen_window.h"
 #include "saver/screen_saver/joke_label_view.h"
+#include "saver/screen_saver/pointer_position.h"
 
 namespace porthaven {
 
 class PlatformServices;
 struct SaverState;
 
-// The last pointer position the window's move handling saw, in twips; unset
-// at start, which counts as 0, 0.
-struct PointerPosition {
-  Twips x = 0;
-  Twips y = 0;
-  bool operator==(const PointerPosition&) const = default;
-};
-
-// screenSaverWindow: the full-screen window of saver mode. Its timers end
-// the splash, arm the exit, rotate the messages and put up an advertisement
-// panel once a minute; once armed, input ends the saver.
+// screenSaverWindow: the full-screen window of saver mode, on the primary
+// screen. Its timers end the splash, arm the exit, rotate the messages and
+// put up an advertisement panel once a minute; once armed, input ends the
+// saver. Every other screen is covered by a black window of its own.
 class ScreenSaverWindow : public FormEvents {
  public:
   ScreenSaverWindow(PlatformServices& platform, SaverState& state)
@@ -34,7 +31,10 @@ class ScreenSaverWindow : public FormEvents {
   void Load();
   void SetMessageInterval(int milliseconds);
   void CentreMessageLabel();
+  // Shows the window, once the other screens are covered.
   void Show();
+  // Shows the pointer again and ends the program, once the exit is armed.
+  void ExitIfArmed();
 
   // --- Events ---
   void Load(Form& form) override;
@@ -54,7 +54,7 @@ class ScreenSaverWindow : public FormEvents {
   void Form_MouseMove(Twips x, Twips y);
 
   void ShowPictures(bool show);
-  void ExitIfArmed();
+  void CoverOtherScreens();
   void ShowNextMessage();
 
   // The controls and timers of the window's design that the handlers use,
@@ -74,6 +74,7 @@ class ScreenSaverWindow : public FormEvents {
   std::optional<Controls> controls_;
   std::optional<JokeLabelView> messageView_;
   PointerPosition LastPointerPosition;
+  std::vector<std::unique_ptr<BlankScreenWindow>> blankScreens_;
 };
 
 }  // namespace porthaven

@@ -24,7 +24,9 @@ const char* const kPictures[] = {"PicLogo", "PicPlayer1", "PicPlayer2", "PicPlay
 // the messages.
 class SaverRun {
  public:
-  explicit SaverRun(const std::string& delay = "7") : windows_(sim, state) {
+  explicit SaverRun(const std::string& delay = "7", std::vector<ScreenArea> screens = {})
+      : windows_(sim, state) {
+    if (!screens.empty()) sim.SetScreens(std::move(screens));
     sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", delay + "\r\n");
     sim.SetCommandLine("/s");
     sim.Run([&] { Main(sim, state, windows_); });
@@ -205,8 +207,33 @@ TEST(ScreenSaverWindow, TheAdvertisementDrawPicksAPanelAndCentresIt) {
   }
 }
 
+// Input at 2 s, before the exit is armed at 3.6 s, and at 4 s, each case
+// in a saver run of its own on the screens given.
+using Step = std::function<void(SimulatedPlatform&)>;
+struct InputCase {
+  const char* name;
+  std::vector<Step> before;  // at 2 s
+  std::vector<Step> after;   // at 4 s
+  bool ends;
+};
+
+void ExpectInputCases(const std::vector<InputCase>& cases,
+                      const std::vector<ScreenArea>& screens = {}) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaverRun run("7", screens);
+    run.AdvanceTo(2000);
+    for (const Step& step : c.before) step(run.sim);
+    EXPECT_FALSE(run.sim.Ended());
+    run.AdvanceTo(4000);
+    for (const Step& step : c.after) step(run.sim);
+    EXPECT_EQ(run.sim.Ended(), c.ends);
+    EXPECT_EQ(run.sim.CursorDisplayCount(), c.ends ? 0 : -1);  // the pointer is shown again
+    EXPECT_TRUE(run.sim.MessageBoxes().empty());
+  }
+}
+
 TEST(ScreenSaverWindow, InputEndsTheSaverOnlyOnceArmedAndOnlyOnTheWindowItself) {
-  using Step = std::function<void(SimulatedPlatform&)>;
   const auto click = [](const char* control) {
     return [control](SimulatedPlatform& sim) { sim.Click(kWindow, control); };
   };
@@ -215,13 +242,7 @@ TEST(ScreenSaverWindow, InputEndsTheSaverOnlyOnceArmedAndOnlyOnTheWindowItself) 
   const auto move = [](Twips x, Twips y, const char* control = "") {
     return [=](SimulatedPlatform& sim) { sim.MouseMove(kWindow, x, y, control); };
   };
-  struct Case {
-    const char* name;
-    std::vector<Step> before;  // at 2 s, before the exit is armed at 3.6 s
-    std::vector<Step> after;   // at 4 s
-    bool ends;
-  };
-  const Case cases[] = {
+  ExpectInputCases({
       {"clicks and keys before arming", {click(""), key, character}, {}, false},
       {"a click once armed", {}, {click("")}, true},
       {"a key once armed", {}, {key}, true},
@@ -237,19 +258,7 @@ TEST(ScreenSaverWindow, InputEndsTheSaverOnlyOnceArmedAndOnlyOnTheWindowItself) 
       {"the move after that", {move(100, 100), move(0, 0)}, {move(50, 50), move(60, 60)}, true},
       {"moves over a control", {}, {move(100, 100), move(200, 200, "PicLogo"), move(300, 300, "PicLogo")},
        false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SaverRun run;
-    run.AdvanceTo(2000);
-    for (const Step& step : c.before) step(run.sim);
-    EXPECT_FALSE(run.sim.Ended());
-    run.AdvanceTo(4000);
-    for (const Step& step : c.after) step(run.sim);
-    EXPECT_EQ(run.sim.Ended(), c.ends);
-    EXPECT_EQ(run.sim.CursorDisplayCount(), c.ends ? 0 : -1);  // the pointer is shown again
-    EXPECT_TRUE(run.sim.MessageBoxes().empty());
-  }
+  });
 }
 
 TEST(ScreenSaverWindow, NothingRunsAfterTheEnd) {
@@ -273,6 +282,78 @@ TEST(ScreenSaverWindow, ASecondStartWhileOneRunsShowsNothing) {
   EXPECT_EQ(second.TeamDatabase.fixturePool.Count(), 0);  // nothing was loaded
   EXPECT_EQ(run.sim.CursorDisplayCount(), -1);          // nor hidden twice
   EXPECT_TRUE(run.sim.Running());
+}
+
+// A primary screen of 1280 x 1024 pixels, one of 1024 x 768 to its right
+// and one of 800 x 600 to its left and higher up (at 96 dpi).
+const std::vector<ScreenArea> kThreeScreens = {
+    {0, 0, 19200, 15360, true},
+    {19200, 0, 15360, 11520, false},
+    {-12000, -3000, 12000, 9000, false},
+};
+
+TEST(ScreenSaverWindow, CoversEveryOtherScreenWithABlackWindowOfItsOwn) {
+  SaverRun single;
+  EXPECT_EQ(single.sim.FindForm("blankScreenWindow1"), nullptr);
+
+  SaverRun run("7", kThreeScreens);
+  // The saver's own window and layout keep to the primary screen.
+  EXPECT_FLOAT_EQ(run.Window().Width(), 19200);
+  EXPECT_FLOAT_EQ(run.Item("Picture1").Left(), (19200 - 4215) / 2.0f);
+  EXPECT_FLOAT_EQ(run.Item("Picture1").Top(), (15360 - 3135) / 2.0f);
+  for (int number : {1, 2}) {
+    SCOPED_TRACE(number);
+    const ScreenArea& screen = kThreeScreens[number];
+    SimForm* cover = run.sim.FindForm("blankScreenWindow" + std::to_string(number));
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->Shown());
+    EXPECT_FALSE(cover->Maximised());
+    EXPECT_FLOAT_EQ(cover->Left(), screen.left);
+    EXPECT_FLOAT_EQ(cover->Top(), screen.top);
+    EXPECT_FLOAT_EQ(cover->Width(), screen.width);
+    EXPECT_FLOAT_EQ(cover->Height(), screen.height);
+    const FormSpec& design = cover->Design();
+    EXPECT_EQ(design.backColour, Colour::Of(0, 0, 0));
+    EXPECT_EQ(design.border, BorderStyle::None);
+    EXPECT_FALSE(design.showInTaskbar);
+    EXPECT_TRUE(design.controls.empty());
+    EXPECT_NE(cover->Caption(), "Screensaver Main Form");
+  }
+  EXPECT_EQ(run.sim.FindForm("blankScreenWindow3"), nullptr);
+  EXPECT_EQ(run.sim.FindWindowA("Screensaver Main Form"), run.Window().Handle());
+  EXPECT_EQ(run.sim.CursorDisplayCount(), -1);  // one hide for all the windows
+}
+
+TEST(ScreenSaverWindow, InputOverAnotherScreenEndsTheSaverAsOverItsOwn) {
+  constexpr const char* kCover = "blankScreenWindow1";
+  const auto click = [](const char* form) {
+    return [form](SimulatedPlatform& sim) { sim.Click(form); };
+  };
+  const auto key = [](SimulatedPlatform& sim) { sim.KeyDown(kCover, 'A'); };
+  const auto character = [](SimulatedPlatform& sim) { sim.KeyPress(kCover, ' '); };
+  const auto move = [](const char* form, Twips x, Twips y) {
+    return [=](SimulatedPlatform& sim) { sim.MouseMove(form, x, y); };
+  };
+  ExpectInputCases({
+      {"clicks, keys and moves before arming",
+       {click(kCover), key, character, move(kCover, 10, 10), move(kCover, 20, 20)}, {}, false},
+      {"a click once armed", {}, {click(kCover)}, true},
+      {"a click on the other cover", {}, {click("blankScreenWindow2")}, true},
+      {"a key once armed", {}, {key}, true},
+      {"a character once armed", {}, {character}, true},
+      {"the first move", {}, {move(kCover, 100, 100)}, false},
+      {"a move to the same place", {}, {move(kCover, 100, 100), move(kCover, 100, 100)}, false},
+      {"a move to a new place", {}, {move(kCover, 100, 100), move(kCover, 101, 100)}, true},
+      {"a move after one recorded at 0, 0", {move(kCover, 100, 100), move(kCover, 0, 0)},
+       {move(kCover, 50, 50)}, false},
+      {"the move after that", {move(kCover, 100, 100), move(kCover, 0, 0)},
+       {move(kCover, 50, 50), move(kCover, 60, 60)}, true},
+      {"each window's first move, in its own co-ordinates", {},
+       {move(kWindow, 100, 100), move(kCover, 200, 200), move("blankScreenWindow2", 300, 300)},
+       false},
+      {"a move over the saver window after one over a cover", {},
+       {move(kCover, 100, 100), move(kWindow, 100, 100), move(kWindow, 120, 100)}, true},
+  }, kThreeScreens);
 }
 
 }  // namespace

@@ -158,7 +158,8 @@ TEST(Form, ControlsTakeTheirPlacesInsideTheirContainers) {
   HWND edit = ChildWithText(HandleOf(form), "Edit", "7");
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(GetParent(edit), ChildWithText(HandleOf(form), "Button", "Settings"));
-  // The picture takes the size of its 3 x 2 pixel image.
+  // The picture takes the size of its image, whose 6 x 4 pixels are drawn
+  // at 192 dpi: 3 x 2 pixels here.
   EXPECT_FLOAT_EQ(form.Item("PicLogo").Width(), 3 * kTwipsPerInch / 96);
   EXPECT_FLOAT_EQ(form.Item("PicLogo").Height(), 2 * kTwipsPerInch / 96);
   EXPECT_FALSE(form.Item("PicLogo").Visible());

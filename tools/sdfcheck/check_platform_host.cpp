@@ -68,6 +68,7 @@ class HostCheckPlatform : public PlatformServices {
 
   Twips ScreenWidth() override { Unavailable("Screen.Width"); }
   Twips ScreenHeight() override { Unavailable("Screen.Height"); }
+  std::vector<ScreenArea> Screens() override { Unavailable("Screens"); }
   Form& LoadForm(const FormSpec&, FormEvents&) override { Unavailable("Load"); }
   // No window is ever loaded, so the loop has nothing to deliver.
   void RunEventLoop() override {}

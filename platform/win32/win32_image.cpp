@@ -1,0 +1,82 @@
+#include "win32_image.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace porthaven {
+
+namespace {
+
+SIZE BitmapSize(HBITMAP image) {
+  BITMAP bitmap{};
+  GetObjectA(image, sizeof(bitmap), &bitmap);
+  return {bitmap.bmWidth, bitmap.bmHeight};
+}
+
+BITMAPINFO TopDown32(SIZE size) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = size.cx;
+  info.bmiHeader.biHeight = -size.cy;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+// Resamples one line of `count` values spaced `stride` apart from `from`
+// source samples to `to` samples: each takes the average of the source
+// samples it covers, weighted by how much of each it covers.
+void Resample(const float* source, int from, float* target, int to, int stride) {
+  const double step = static_cast<double>(from) / to;
+  for (int i = 0; i < to; ++i) {
+    const double start = i * step;
+    const double end = start + step;
+    double sum = 0;
+    for (int j = static_cast<int>(start); j < from && j < end; ++j) {
+      sum += source[j * stride] * (std::min<double>(j + 1, end) - std::max<double>(j, start));
+    }
+    target[i * stride] = static_cast<float>(sum / step);
+  }
+}
+
+}  // namespace
+
+SIZE ImagePixelSize(HBITMAP image, const PixelScale& scale) {
+  const SIZE pixels = BitmapSize(image);
+  return {scale.ToPixelsX(ArtworkTwips(pixels.cx)), scale.ToPixelsY(ArtworkTwips(pixels.cy))};
+}
+
+// GDI's own HALFTONE stretching is not a filter everywhere (Wine picks
+// pixels), so the image is averaged here, by area, then copied as it is.
+void DrawImage(HDC dc, HBITMAP image, POINT at, const PixelScale& scale) {
+  const SIZE source = BitmapSize(image);
+  const SIZE shown = ImagePixelSize(image, scale);
+  if (source.cx <= 0 || source.cy <= 0 || shown.cx <= 0 || shown.cy <= 0) return;
+  BITMAPINFO sourceInfo = TopDown32(source);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(source.cx) * source.cy);
+  if (!GetDIBits(dc, image, 0, source.cy, pixels.data(), &sourceInfo, DIB_RGB_COLORS)) return;
+
+  std::vector<std::uint32_t> result(static_cast<std::size_t>(shown.cx) * shown.cy);
+  std::vector<float> wide(static_cast<std::size_t>(shown.cx) * source.cy);
+  std::vector<float> done(static_cast<std::size_t>(shown.cx) * shown.cy);
+  std::vector<float> channel(pixels.size());
+  for (int shift : {0, 8, 16}) {
+    for (std::size_t i = 0; i < pixels.size(); ++i) channel[i] = (pixels[i] >> shift) & 0xFF;
+    for (int y = 0; y < source.cy; ++y) {
+      Resample(&channel[static_cast<std::size_t>(y) * source.cx], source.cx,
+               &wide[static_cast<std::size_t>(y) * shown.cx], shown.cx, 1);
+    }
+    for (int x = 0; x < shown.cx; ++x) Resample(&wide[x], source.cy, &done[x], shown.cy, shown.cx);
+    for (std::size_t i = 0; i < done.size(); ++i) {
+      const auto value = static_cast<std::uint32_t>(std::clamp(done[i] + 0.5f, 0.0f, 255.0f));
+      result[i] |= value << shift;
+    }
+  }
+  BITMAPINFO shownInfo = TopDown32(shown);
+  SetDIBitsToDevice(dc, at.x, at.y, shown.cx, shown.cy, 0, 0, 0, shown.cy, result.data(),
+                    &shownInfo, DIB_RGB_COLORS);
+}
+
+}  // namespace porthaven
