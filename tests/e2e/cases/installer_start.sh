@@ -44,7 +44,7 @@ installer_starts_only_itself() {
   expect_box_text "$(crlf_lines \
     "Could not find the Ashmoore Internet installer file. " \
     "" \
-    "Please go to https://www.ashmoore.example/uk/ and download it. ")"
+    "Please go to $SITE_BASE/uk/ and download it. ")"
   screenshot "$E2E_CASE_DIR/not-found.png"
   press OK
   probe wait-gone --exe porthaven.scr --class '#32770' --timeout 5 >/dev/null || e2e_fail "the message stays after OK"

@@ -54,11 +54,12 @@ saver_end_by_moving() {
 
 # saver_message_shows SCREENSHOT: the message, painted by the window itself,
 # is what a person sees: lit pixels in the bottom quarter of the screen,
-# below the pictures, on the black background.
+# below the pictures, on the black background. A pixel counts by its
+# brightest channel, since a bright blue message is dark in grey.
 saver_message_shows() {
   local lit
-  lit=$(convert "$1" -gravity south -crop 100%x25%+0+0 +repage -colorspace gray \
-    -threshold 10% -format '%[fx:mean]' info:) || return 1
+  lit=$(convert "$1" -gravity south -crop 100%x25%+0+0 +repage -separate \
+    -evaluate-sequence max -threshold 10% -format '%[fx:mean]' info:) || return 1
   awk -v lit="$lit" 'BEGIN { exit !(lit > 0) }'
 }
 

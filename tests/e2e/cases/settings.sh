@@ -4,7 +4,6 @@
 # the upgrade button hands its address to the browser, Cancel saves nothing.
 
 SETUP_TITLE="$PRODUCT_NAME Setup"
-SETUP_SITE_BASE="https://www.ashfz.test"
 
 setup_settings_file() { printf '%s' "$E2E_INSTALL_DIR/porthaven_config.ini"; }
 
@@ -69,7 +68,7 @@ setup_opens_the_upgrade_check() {
   printf 'porthaven\r\nPorthaven\r\nSettings case\r\n12\r\n' | write_fixture porthaven.sdf --raw
   setup_open opened
   press 'Check for &upgrades (update fixture list)' --title "$SETUP_TITLE"
-  local expected="$SETUP_SITE_BASE/football/upgrade.cgi?db=12&ss=1&dn=porthaven" deadline=$((SECONDS + E2E_TIMEOUT))
+  local expected="$SITE_BASE/football/upgrade.cgi?db=12&ss=1&dn=porthaven" deadline=$((SECONDS + E2E_TIMEOUT))
   until [ "$(opened_addresses)" = "$expected" ]; do
     [ "$SECONDS" -lt "$deadline" ] ||
       e2e_fail "the browser was handed \"$(opened_addresses)\", not \"$expected\""

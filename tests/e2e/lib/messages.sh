@@ -5,7 +5,8 @@
 PRODUCT_NAME="Porthaven Screensaver"
 COMPANY_NAME="Ashmoore Entertainment UK"
 SUPPORT_EMAIL="support@ashfz.test"
-SITE_HOME="https://www.ashfz.test/football/"
+SITE_BASE="https://www.ashfz.test"
+SITE_HOME="$SITE_BASE/football/"
 APP_VERSION="1"
 DEV_NAME="porthaven"
 
