@@ -4,8 +4,6 @@
 
 namespace porthaven {
 
-// The one place where twips and points become pixels and back, by the
-// screen's logical resolution (1440 twips and 72 points to the inch).
 // Pictures carried with the program are drawn at twice their pixel size at
 // 96 dpi, so that scaled to the screen they stay sharp up to 192 dpi.
 inline constexpr int kArtworkDotsPerInch = 192;
@@ -13,6 +11,8 @@ inline constexpr int kArtworkDotsPerInch = 192;
 // The size of an image of the program's artwork, in twips.
 Twips ArtworkTwips(int imagePixels);
 
+// The one place where twips and points become pixels and back, by the
+// screen's logical resolution (1440 twips and 72 points to the inch).
 class PixelScale {
  public:
   // The resolution of the screen (GetDeviceCaps LOGPIXELSX and LOGPIXELSY).
