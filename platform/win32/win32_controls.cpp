@@ -362,21 +362,14 @@ void Win32Control::PaintContent(HDC dc, const RECT& area) {
     // The system draws the frame's line and caption; its labels go over it.
     CallWindowProcA(frameDefault_, window_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc),
                     PRF_CLIENT);
-  } else if (image_ && autoSize_) {
-    DrawImage(dc, image_.get(), {0, 0}, Scale());
   } else if (image_) {
-    // A picture of fixed size shows its whole image fitted to its box:
-    // such artwork is drawn larger than the box and stays sharp scaled down.
-    BITMAP bitmap{};
-    GetObjectA(image_.get(), sizeof(bitmap), &bitmap);
-    MemoryDC source(dc);
-    SelectedObject selected(source.get(), image_.get());
+    // An auto-sized picture shows its artwork at its size in twips; one of
+    // fixed size fits the whole image to its box.
     RECT client{};
     GetClientRect(window_, &client);
-    SetStretchBltMode(dc, HALFTONE);
-    SetBrushOrgEx(dc, 0, 0, nullptr);
-    StretchBlt(dc, 0, 0, client.right, client.bottom, source.get(), 0, 0, bitmap.bmWidth,
-               bitmap.bmHeight, SRCCOPY);
+    const SIZE shown = autoSize_ ? ImagePixelSize(image_.get(), Scale())
+                                 : SIZE{client.right, client.bottom};
+    DrawImage(dc, image_.get(), {0, 0}, shown);
   }
   labels_.Paint(dc, area);
 }

@@ -50,9 +50,8 @@ SIZE ImagePixelSize(HBITMAP image, const PixelScale& scale) {
 
 // GDI's own HALFTONE stretching is not a filter everywhere (Wine picks
 // pixels), so the image is averaged here, by area, then copied as it is.
-void DrawImage(HDC dc, HBITMAP image, POINT at, const PixelScale& scale) {
+void DrawImage(HDC dc, HBITMAP image, POINT at, SIZE shown) {
   const SIZE source = BitmapSize(image);
-  const SIZE shown = ImagePixelSize(image, scale);
   if (source.cx <= 0 || source.cy <= 0 || shown.cx <= 0 || shown.cy <= 0) return;
   BITMAPINFO sourceInfo = TopDown32(source);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(source.cx) * source.cy);

@@ -9,8 +9,8 @@ namespace porthaven {
 // as artwork, in twips, at the screen's resolution.
 SIZE ImagePixelSize(HBITMAP image, const PixelScale& scale);
 
-// Draws the image at that size with its top left corner at `at`, through a
-// filter that averages the pixels it shrinks.
-void DrawImage(HDC dc, HBITMAP image, POINT at, const PixelScale& scale);
+// Draws the image at the size `shown` with its top left corner at `at`,
+// through a filter that averages the pixels it shrinks.
+void DrawImage(HDC dc, HBITMAP image, POINT at, SIZE shown);
 
 }  // namespace porthaven

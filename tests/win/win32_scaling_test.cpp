@@ -103,7 +103,7 @@ TEST(Artwork, ShrinksThroughAFilterThatAverages) {
   RECT all{0, 0, 8, 8};
   FillRect(target, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 
-  DrawImage(target, image, {1, 1}, PixelScale(96, 96));
+  DrawImage(target, image, {1, 1}, ImagePixelSize(image, PixelScale(96, 96)));
   for (const POINT at : {POINT{1, 1}, POINT{2, 1}, POINT{1, 2}, POINT{2, 2}}) {
     const COLORREF colour = GetPixel(target, at.x, at.y);
     SCOPED_TRACE(testing::Message() << at.x << "," << at.y << " " << std::hex << colour);
