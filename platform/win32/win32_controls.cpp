@@ -1,10 +1,12 @@
 // The controls of a loaded form: windowless labels painted by their
-// container, panels and pictures of our own classes, and the system's
-// buttons, text boxes and frames.
+// container, panels, pictures and frames of our own classes, and the
+// system's buttons and text boxes.
 
+#include <algorithm>
 #include <string>
 
 #include "runtime/platform_error.h"
+#include "win32_button_face.h"
 #include "win32_fonts.h"
 #include "win32_form.h"
 #include "win32_image.h"
@@ -54,6 +56,8 @@ SIZE OuterSize(HWND window, int contentWidth, int contentHeight) {
 }
 
 constexpr int kLabelBorder = 1;  // pixels of a bordered label's line
+constexpr Twips kFrameCaptionIndent = 120;  // from a frame's left edge to its caption
+constexpr Twips kFrameCaptionGap = 30;      // on each side of the caption, in the line
 
 }  // namespace
 
@@ -108,13 +112,16 @@ void Win32Control::CreateWindowOf() {
   switch (kind_) {
     case ControlKind::Panel:
     case ControlKind::Picture:
-      windowClass = kind_ == ControlKind::Panel ? kPanelClass : kPictureClass;
+    case ControlKind::Frame:
+      windowClass = kind_ == ControlKind::Panel     ? kPanelClass
+                    : kind_ == ControlKind::Picture ? kPictureClass
+                                                    : kFrameClass;
       style |= WS_CLIPCHILDREN;
       exStyle |= WS_EX_CONTROLPARENT | (border_ ? WS_EX_CLIENTEDGE : 0);
       break;
     case ControlKind::Button:
       windowClass = "BUTTON";
-      style |= BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP;
+      style |= BS_OWNERDRAW | WS_TABSTOP;  // see PaintButton
       break;
     case ControlKind::TextBox:
       windowClass = "EDIT";
@@ -123,11 +130,6 @@ void Win32Control::CreateWindowOf() {
                 : alignment_ == Alignment::Right ? ES_RIGHT
                                                  : ES_LEFT);
       exStyle |= WS_EX_CLIENTEDGE;
-      break;
-    case ControlKind::Frame:
-      windowClass = "BUTTON";
-      style |= BS_GROUPBOX | WS_CLIPCHILDREN;
-      exStyle |= WS_EX_CONTROLPARENT;
       break;
     case ControlKind::Label:
     case ControlKind::Timer:
@@ -140,11 +142,6 @@ void Win32Control::CreateWindowOf() {
   if (!window_) RaiseError(kOutOfMemory, "LoadForm");
   // The table's first rows lie on top and come first in the Tab order.
   SetWindowPos(window_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  if (kind_ == ControlKind::Frame) {
-    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    frameDefault_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-        window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Control::FrameProcedure)));
-  }
   SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   FitContent();
 }
@@ -359,9 +356,7 @@ void Win32Control::PaintLabel(HDC dc) const {
 void Win32Control::PaintContent(HDC dc, const RECT& area) {
   FillRect(dc, &area, form_.Brush(Background()));
   if (kind_ == ControlKind::Frame) {
-    // The system draws the frame's line and caption; its labels go over it.
-    CallWindowProcA(frameDefault_, window_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc),
-                    PRF_CLIENT);
+    PaintFrameOutline(dc);
   } else if (image_) {
     // An auto-sized picture shows its artwork at its size in twips; one of
     // fixed size fits the whole image to its box.
@@ -372,6 +367,32 @@ void Win32Control::PaintContent(HDC dc, const RECT& area) {
     DrawImage(dc, image_.get(), {0, 0}, shown);
   }
   labels_.Paint(dc, area);
+}
+
+void Win32Control::PaintButton(const DRAWITEMSTRUCT& item) const {
+  DrawPushButton(item, text_, font_.get());
+}
+
+void Win32Control::PaintFrameOutline(HDC dc) const {
+  SelectedObject font(dc, font_.get());
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  // The line runs through the middle of the caption's first line.
+  RECT outline{0, metrics.tmHeight / 2, width_, height_};
+  DrawEdge(dc, &outline, EDGE_ETCHED, BF_RECT);
+  if (text_.empty()) return;
+  const int indent = Scale().ToPixelsX(kFrameCaptionIndent);
+  const int gap = Scale().ToPixelsX(kFrameCaptionGap);
+  RECT caption{indent, 0, width_ - indent, metrics.tmHeight};
+  DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &caption,
+            DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  caption.right = std::min<LONG>(caption.right, width_ - indent);
+  RECT behind{caption.left - gap, caption.top, caption.right + gap, caption.bottom};
+  FillRect(dc, &behind, form_.Brush(Background()));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, Foreground());
+  DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &caption,
+            DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 LRESULT CALLBACK Win32Control::OwnClassProcedure(HWND window, UINT message, WPARAM wParam,
@@ -415,45 +436,6 @@ void Win32Control::HandleClick(UINT message, LPARAM lParam) {
   if (clicked) {
     const std::string name = *clicked;
     form_.Deliver([this, name] { form_.Events().Click(name); });
-  }
-}
-
-LRESULT CALLBACK Win32Control::FrameProcedure(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
-  auto* frame = reinterpret_cast<Win32Control*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (!frame) return DefWindowProcA(window, message, wParam, lParam);
-  const WNDPROC original = frame->frameDefault_;
-  LRESULT result = 0;
-  const auto paintContent = [frame](HDC dc, const RECT& area) { frame->PaintContent(dc, area); };
-  switch (message) {
-    case WM_ERASEBKGND:
-      return 1;  // the paint fills the whole frame
-    case WM_PAINT: {
-      // Straight to the screen: the system's drawing of the frame clips in
-      // device co-ordinates, which an offset buffer would move. A frame's
-      // labels never change, so nothing flickers.
-      PaintCycle paint(window);
-      paintContent(paint.get(), paint.Area());
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      PrintClient(window, reinterpret_cast<HDC>(wParam), paintContent);
-      return 0;
-    case WM_NCDESTROY:
-      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-      SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-      frame->window_ = nullptr;
-      return CallWindowProcA(original, window, message, wParam, lParam);
-    case WM_NCHITTEST:
-      return HTCLIENT;  // a group box would let clicks through to its container
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_CAPTURECHANGED:
-      frame->HandleClick(message, lParam);
-      return 0;
-    default:
-      if (frame->form_.HandleChildMessage(message, wParam, lParam, result)) return result;
-      return CallWindowProcA(original, window, message, wParam, lParam);
   }
 }
 

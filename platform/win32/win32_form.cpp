@@ -57,6 +57,7 @@ void RegisterFormClasses() {
   RegisterClassOf(kFormClass, &Win32Form::Procedure, LoadIcon(nullptr, IDI_APPLICATION));
   RegisterClassOf(kPanelClass, &Win32Control::OwnClassProcedure, nullptr);
   RegisterClassOf(kPictureClass, &Win32Control::OwnClassProcedure, nullptr);
+  RegisterClassOf(kFrameClass, &Win32Control::OwnClassProcedure, nullptr);
   registered = true;
 }
 
@@ -352,6 +353,14 @@ bool Win32Form::HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         const std::string name = control->Name();
         Deliver([this, name] { events_.Click(name); });
       }
+      return true;
+    }
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      Win32Control* control = ControlOfWindow(item.hwndItem);
+      if (!control || item.CtlType != ODT_BUTTON) return false;
+      control->PaintButton(item);
+      result = TRUE;
       return true;
     }
     case WM_CTLCOLORSTATIC:

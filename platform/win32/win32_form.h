@@ -23,13 +23,14 @@ class Win32Platform;
 inline constexpr const char* kFormClass = "PorthavenForm";
 inline constexpr const char* kPanelClass = "PorthavenPanel";
 inline constexpr const char* kPictureClass = "PorthavenPicture";
+inline constexpr const char* kFrameClass = "PorthavenFrame";
 void RegisterFormClasses();
 
 COLORREF ColourRef(Rgb rgb);
 
 // A control of a loaded form (win32_controls.cpp). Labels have no window:
-// their container paints them and finds them under the pointer. Panels and
-// pictures are windows of our own classes; buttons, text boxes and frames
+// their container paints them and finds them under the pointer. Panels,
+// pictures and frames are windows of our own classes; buttons and text boxes
 // are the system's BUTTON and EDIT controls.
 class Win32Control : public Control {
  public:
@@ -67,6 +68,8 @@ class Win32Control : public Control {
   // A label's place in its container's client area, in pixels.
   RECT Bounds() const;
   void PaintLabel(HDC dc) const;
+  // WM_DRAWITEM of a button.
+  void PaintButton(const DRAWITEMSTRUCT& item) const;
   bool IsContainer() const;
   LabelLayer& Labels() { return labels_; }
   int Id() const { return id_; }
@@ -84,13 +87,14 @@ class Win32Control : public Control {
   static LRESULT CALLBACK OwnClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
-  static LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleOwnClassMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // A press and release of the left button over the control, or over one
   // of its labels, is that one's Click.
   void HandleClick(UINT message, LPARAM lParam);
   // The content of a panel, picture or frame: background, image, labels.
   void PaintContent(HDC dc, const RECT& area);
+  // A frame's etched outline with its caption set into the top line.
+  void PaintFrameOutline(HDC dc) const;
   // An auto-sized control takes the size of its text or image.
   void FitContent();
   // A label's old place and its new one are repainted around a change.
@@ -119,7 +123,6 @@ class Win32Control : public Control {
   HWND window_ = nullptr;
   FontObject font_;
   BitmapObject image_;
-  WNDPROC frameDefault_ = nullptr;
   LabelLayer labels_;  // of a container
 };
 

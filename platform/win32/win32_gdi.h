@@ -85,6 +85,23 @@ class SelectedObject {
   HGDIOBJ old_;
 };
 
+// A device context's state (selected objects, colours, clipping, origin)
+// saved and put back at the end of the scope: a WM_PRINTCLIENT handler draws
+// into the caller's context, which themed controls go on drawing with.
+class SavedDCState {
+ public:
+  explicit SavedDCState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+  ~SavedDCState() {
+    if (saved_) RestoreDC(dc_, saved_);
+  }
+  SavedDCState(const SavedDCState&) = delete;
+  SavedDCState& operator=(const SavedDCState&) = delete;
+
+ private:
+  HDC dc_;
+  int saved_;
+};
+
 // The paint cycle of a window (BeginPaint to EndPaint).
 class PaintCycle {
  public:

@@ -27,6 +27,7 @@ void PaintBuffered(HWND window, const PaintContentFunction& paintContent) {
 void PrintClient(HWND window, HDC dc, const PaintContentFunction& paintContent) {
   RECT client;
   GetClientRect(window, &client);
+  SavedDCState state(dc);
   paintContent(dc, client);
 }
 

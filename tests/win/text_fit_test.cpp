@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/saver_state.h"
+#include "platform/win32/win32_button_face.h"
 #include "platform/win32/win32_fonts.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_units.h"
@@ -51,8 +52,7 @@ SIZE LaidOut(const FontSpec& font, const std::string& text, int wrapWidth, UINT 
 
 // The room a control gives its text, in pixels, and how it draws it: a
 // label fills its box with word-wrapped text, no "&" accelerators; a push
-// button (multi-line) wraps and centres its caption inside its 3-D edge and
-// the focus rectangle within it.
+// button wraps and centres its caption in the room the run time draws it in.
 struct TextRoom {
   SIZE size;
   UINT format;
@@ -62,9 +62,8 @@ TextRoom RoomOf(const ControlSpec& row) {
   const PixelScale& scale = PixelScale::Screen();
   SIZE box{scale.ToPixelsX(row.width), scale.ToPixelsY(row.height)};
   if (row.kind == ControlKind::Button) {
-    box.cx -= 2 * (GetSystemMetrics(SM_CXEDGE) + 1);
-    box.cy -= 2 * (GetSystemMetrics(SM_CYEDGE) + 1);
-    return {box, DT_CENTER | DT_WORDBREAK};
+    const RECT room = ButtonCaptionRoom({0, 0, box.cx, box.cy});
+    return {{room.right - room.left, room.bottom - room.top}, DT_CENTER | DT_WORDBREAK};
   }
   return {box, DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK};
 }

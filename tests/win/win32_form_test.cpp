@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/platform_error.h"
+#include "platform/win32/win32_form.h"
 #include "platform/win32/win32_platform.h"
 
 namespace porthaven {
@@ -157,7 +158,7 @@ TEST(Form, ControlsTakeTheirPlacesInsideTheirContainers) {
   EXPECT_EQ(form.Item("Text1").Text(), "7");
   HWND edit = ChildWithText(HandleOf(form), "Edit", "7");
   ASSERT_NE(edit, nullptr);
-  EXPECT_EQ(GetParent(edit), ChildWithText(HandleOf(form), "Button", "Settings"));
+  EXPECT_EQ(GetParent(edit), ChildWithText(HandleOf(form), kFrameClass, "Settings"));
   // The picture takes the size of its image, whose 6 x 4 pixels are drawn
   // at 192 dpi: 3 x 2 pixels here.
   EXPECT_FLOAT_EQ(form.Item("PicLogo").Width(), 3 * kTwipsPerInch / 96);
@@ -211,7 +212,7 @@ TEST(Form, ClicksKeysAndMovesBecomeEvents) {
   HWND window = HandleOf(form);
   HWND okWindow = ChildWithText(window, "Button", "&OK");
   HWND editWindow = ChildWithText(window, "Edit", "7");
-  HWND frameWindow = ChildWithText(window, "Button", "Cool Web Features!");
+  HWND frameWindow = ChildWithText(window, kFrameClass, "Cool Web Features!");
   ASSERT_TRUE(okWindow && editWindow && frameWindow);
 
   // The label is painted by the window at 8, 8 pixels (120 twips).

@@ -137,5 +137,46 @@ TEST(Paint, AMessageChangeRepaintsOnlyTheOldAndNewPlacesOfTheLabel) {
   form.Unload();
 }
 
+// A frame inside a frame, as the settings window has them: each caption in
+// its own colour and weight, and a picture of a frame taken by a themed
+// control behind it (which draws on with the context it gets back) leaves
+// the caller's font and colours as they were.
+TEST(Paint, AFrameInsideAFrameKeepsItsOwnCaptionAndTheCallersContext) {
+  Win32Platform platform;
+  FormEvents events;
+  ControlSpec outer{.kind = ControlKind::Frame, .name = "Frame2", .left = 150, .top = 150,
+                    .width = 6000, .height = 2700, .caption = "Screensaver settings",
+                    .font = {.name = "Verdana", .size = 9.75f, .bold = true}};
+  ControlSpec inner{.kind = ControlKind::Frame, .name = "Frame1", .parent = "Frame2",
+                    .left = 150, .top = 600, .width = 5000, .height = 1500,
+                    .caption = "Cool Web Features!", .font = {.name = "Verdana", .size = 9.75f},
+                    .foreColour = Colour::Of(255, 0, 0)};
+  Form& form = platform.LoadForm({.name = "frameWindow", .caption = "Porthaven frame test",
+                                  .width = 6600, .height = 3300,
+                                  .backColour = Colour::Of(212, 208, 200),
+                                  .controls = {outer, inner}},
+                                 events);
+  HWND outerWindow = ChildOfClass(reinterpret_cast<HWND>(form.Handle()), "PorthavenFrame");
+  HWND innerWindow = ChildOfClass(outerWindow, "PorthavenFrame");
+  const RECT caption{0, 0, 300, 16};
+  EXPECT_GT(Snapshot(innerWindow).Count(caption, kRed), 40) << "the inner caption is red";
+  EXPECT_EQ(Snapshot(outerWindow).Count(caption, kRed), 0) << "the outer one is not";
+  EXPECT_GT(Snapshot(outerWindow).Count(caption, RGB(0, 0, 0)), 40);
+
+  WindowDC screen(nullptr);
+  MemoryDC dc(screen.get());
+  BitmapObject pixels(CreateCompatibleBitmap(screen.get(), 400, 200));
+  SelectedObject selected(dc.get(), pixels.get());
+  HGDIOBJ font = GetStockObject(ANSI_VAR_FONT);
+  SelectedObject callersFont(dc.get(), font);
+  SetTextColor(dc.get(), RGB(0, 128, 0));
+  for (HWND frame : {outerWindow, innerWindow}) {
+    SendMessageA(frame, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+    EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_FONT), font);
+    EXPECT_EQ(GetTextColor(dc.get()), RGB(0, 128, 0));
+  }
+  form.Unload();
+}
+
 }  // namespace
 }  // namespace porthaven
