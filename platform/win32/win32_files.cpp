@@ -132,6 +132,17 @@ void Win32Platform::CopyFile(const std::string& source, const std::string& desti
 }
 
 void Win32Platform::MoveFileReplacing(const std::string& from, const std::string& to) {
+  // A file that is replaced keeps its own permissions and attributes (setup
+  // lets every user change the settings file, which a file moved in would
+  // lose for the directory's); a new one takes the directory's.
+  if (GetFileAttributesA(to.c_str()) != INVALID_FILE_ATTRIBUTES &&
+      GetFileAttributesA(from.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    if (!ReplaceFileA(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                      nullptr, nullptr)) {
+      RaiseLastWin32Error("MoveFile");
+    }
+    return;
+  }
   if (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     RaiseLastWin32Error("MoveFile");
   }
