@@ -6,12 +6,14 @@
 
 namespace porthaven {
 
-// Draws a push button the run time owns (BS_OWNERDRAW) for WM_DRAWITEM: the
-// system's button face, themed where visual styles are on, and its caption
-// word-wrapped and centred inside the face's edge. The system's own button
-// wraps a caption of two or three lines by its theme's margins, which can be
-// wide enough to push the last line out of a button of a fixed design size.
-void DrawPushButton(const DRAWITEMSTRUCT& item, const std::string& caption, HFONT font);
+// The caption of a push button, drawn by the run time in the button's
+// custom-draw notice (NM_CUSTOMDRAW, before the system's foreground): the
+// system draws the face with its pressed, hot and focused looks, and the
+// caption is word-wrapped and centred inside the face's edge. The system's
+// own layout wraps a caption by its theme's margins, which can be wide
+// enough to push a third line out of a button of a fixed design size.
+// Gives the custom-draw answer.
+LRESULT DrawButtonCaption(const NMCUSTOMDRAW& draw, const std::string& caption, HFONT font);
 
 // The room a push button of that size gives its caption, in its client
 // co-ordinates: inside its 3-D edge and the focus rectangle.

@@ -121,7 +121,7 @@ void Win32Control::CreateWindowOf() {
       break;
     case ControlKind::Button:
       windowClass = "BUTTON";
-      style |= BS_OWNERDRAW | WS_TABSTOP;  // see PaintButton
+      style |= BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP;
       break;
     case ControlKind::TextBox:
       windowClass = "EDIT";
@@ -369,8 +369,8 @@ void Win32Control::PaintContent(HDC dc, const RECT& area) {
   labels_.Paint(dc, area);
 }
 
-void Win32Control::PaintButton(const DRAWITEMSTRUCT& item) const {
-  DrawPushButton(item, text_, font_.get());
+LRESULT Win32Control::PaintButtonCaption(const NMCUSTOMDRAW& draw) const {
+  return DrawButtonCaption(draw, text_, font_.get());
 }
 
 void Win32Control::PaintFrameOutline(HDC dc) const {

@@ -355,12 +355,13 @@ bool Win32Form::HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, L
       }
       return true;
     }
-    case WM_DRAWITEM: {
-      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      Win32Control* control = ControlOfWindow(item.hwndItem);
-      if (!control || item.CtlType != ODT_BUTTON) return false;
-      control->PaintButton(item);
-      result = TRUE;
+    case WM_NOTIFY: {
+      const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+      Win32Control* control = ControlOfWindow(header.hwndFrom);
+      if (!control || control->Kind() != ControlKind::Button || header.code != NM_CUSTOMDRAW) {
+        return false;
+      }
+      result = control->PaintButtonCaption(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
       return true;
     }
     case WM_CTLCOLORSTATIC:

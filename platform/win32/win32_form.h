@@ -68,8 +68,8 @@ class Win32Control : public Control {
   // A label's place in its container's client area, in pixels.
   RECT Bounds() const;
   void PaintLabel(HDC dc) const;
-  // WM_DRAWITEM of a button.
-  void PaintButton(const DRAWITEMSTRUCT& item) const;
+  // NM_CUSTOMDRAW of a button; the custom-draw answer.
+  LRESULT PaintButtonCaption(const NMCUSTOMDRAW& draw) const;
   bool IsContainer() const;
   LabelLayer& Labels() { return labels_; }
   int Id() const { return id_; }
