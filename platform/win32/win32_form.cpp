@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "platform/form_check.h"
 #include "runtime/platform_error.h"
 #include "win32_paint.h"
 #include "win32_platform.h"
@@ -67,7 +66,6 @@ Win32Form::Win32Form(Win32Platform& platform, const FormSpec& design, FormEvents
 Win32Form::~Win32Form() { DestroyWindowOf(); }
 
 void Win32Form::Create() {
-  CheckFormSpec(design_);
   RegisterFormClasses();
   DWORD style = WS_CLIPCHILDREN;
   DWORD exStyle = WS_EX_CONTROLPARENT;

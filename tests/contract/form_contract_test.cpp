@@ -279,6 +279,13 @@ TEST_F(FormContract, AFaultyDesignFailsAtLoadWithNoWindowLeft) {
     EXPECT_TRUE(events.log.empty()) << "the load handler ran";
     EXPECT_EQ(platform.FindWindowA("Porthaven contract test"), 0u);
   }
+  // Nothing of the refused windows stays loaded: a sound one loads after
+  // them, and the loop ends as soon as it unloads.
+  Recorder events;
+  platform.LoadForm(TestForm({label, TimerRow("Limit", kLimitMs, true)}), events).Show();
+  driver->RunUntilUnloaded();
+  EXPECT_EQ(events.log, (std::vector<std::string>{"Load", "Tick Limit"}));
+  EXPECT_EQ(platform.FindWindowA("Porthaven contract test"), 0u);
 }
 
 TEST_F(FormContract, AMisspeltNameIsError9) {

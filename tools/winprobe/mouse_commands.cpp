@@ -15,7 +15,10 @@ constexpr UINT kHitTestReplyMilliseconds = 2000;
 
 // The window a real pointer at `screen` reaches inside `top`: the deepest
 // visible child under it, or the nearest ancestor of that child which does
-// not let the pointer through (labels and frames answer HTTRANSPARENT).
+// not let the pointer through (the system's static texts and group boxes,
+// such as a message box's text, answer HTTRANSPARENT). The programs' own
+// labels are not windows: the point finds their container, which tells
+// which of its labels is under the pointer; their frames answer HTCLIENT.
 HWND ReceiverAt(HWND top, POINT screen) {
   HWND deepest = top;
   for (;;) {
