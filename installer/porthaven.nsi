@@ -1,6 +1,8 @@
 ; The setup program of the Porthaven Screensaver. The build passes in:
 ;   PRODUCT_NAME, COMPANY_NAME, VERSION, DEV_NAME   who the programs are
 ;   SAVER, UPGRADER, DATABASE                       the files to install
+;   ICON, SIDE_PICTURE                               the crest icon and the
+;                                                    welcome pages' picture
 ;   OUTFILE                                         the setup program to make
 ;
 ; The saver reads its files beside itself and the upgrader writes the team
@@ -50,6 +52,10 @@ Var MakeCurrent     ; BST_CHECKED when Porthaven becomes the current screensaver
 Var MakeCurrentBox
 
 !define MUI_ABORTWARNING
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
 !define MUI_WELCOMEPAGE_TEXT "Setup will install ${PRODUCT_NAME} on this computer: the club's fixtures, trivia and news on your screen while it rests.$\r$\n$\r$\nClick Next to continue."
 !insertmacro MUI_PAGE_WELCOME
 Page custom ScreensaverChoicePage ScreensaverChoiceLeave
