@@ -77,6 +77,81 @@ HWND ChildWithText(HWND parent, const char* className, const std::string& text) 
 
 HWND HandleOf(Form& form) { return reinterpret_cast<HWND>(form.Handle()); }
 
+// The tooltip window of a form, found among the thread's windows.
+HWND TooltipsOf(HWND form) {
+  struct Search {
+    HWND owner;
+    HWND found;
+  } search{form, nullptr};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        char name[64] = {};
+        GetClassNameA(window, name, sizeof(name));
+        if (_stricmp(name, TOOLTIPS_CLASSA) != 0 || GetWindow(window, GW_OWNER) != s->owner)
+          return TRUE;
+        s->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The text of the tool that the tooltip window finds at a point of `window`.
+std::string TipAt(HWND tooltips, HWND window, POINT at) {
+  TTHITTESTINFOA hit{};
+  hit.hwnd = window;
+  hit.pt = at;
+  hit.ti.cbSize = TTTOOLINFOA_V2_SIZE;
+  if (!SendMessageA(tooltips, TTM_HITTESTA, 0, reinterpret_cast<LPARAM>(&hit))) return "(none)";
+  char text[256] = {};
+  hit.ti.lpszText = text;
+  SendMessageA(tooltips, TTM_GETTEXTA, sizeof(text), reinterpret_cast<LPARAM>(&hit.ti));
+  return text;
+}
+
+// Every control with a tooltip has its own tip, however deep it stands:
+// a button inside a frame inside a frame, and a label (a rectangle of its
+// container) that follows its label when the label moves or hides.
+TEST(Form, EachControlsTooltipIsFoundOverIt) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  ControlSpec outer = Row(ControlKind::Frame, "Frame2", 120, 120, 5500, 2500, "Settings");
+  ControlSpec inner = Row(ControlKind::Frame, "Frame1", 120, 600, 5000, 1500, "Web");
+  inner.parent = "Frame2";
+  ControlSpec button = Row(ControlKind::Button, "Command4", 360, 480, 2295, 735, "Check");
+  button.parent = "Frame1";
+  button.tooltip = "Update your fixture list and screensaver";
+  ControlSpec ok = Row(ControlKind::Button, "Command1", 120, 3000, 1215, 375, "&OK");
+  ok.tooltip = "Save settings and return to control panel";
+  ControlSpec link = Row(ControlKind::Label, "Label18", 120, 3600, 3000, 300, "Visit");
+  link.tooltip = "Click here to sign up";
+  design.controls = {outer, inner, button, ok, link};
+  Recorder events;
+  Form& form = platform.LoadForm(design, events);
+  HWND window = HandleOf(form);
+  HWND tooltips = TooltipsOf(window);
+  ASSERT_NE(tooltips, nullptr);
+  EXPECT_EQ(SendMessageA(tooltips, TTM_GETTOOLCOUNT, 0, 0), 3);
+
+  HWND buttonWindow = ChildWithText(ChildWithText(ChildWithText(window, kFrameClass, "Settings"),
+                                                  kFrameClass, "Web"),
+                                    "Button", "Check");
+  ASSERT_NE(buttonWindow, nullptr);
+  EXPECT_EQ(TipAt(tooltips, buttonWindow, {10, 10}), button.tooltip);
+  EXPECT_EQ(TipAt(tooltips, ChildWithText(window, "Button", "&OK"), {10, 10}), ok.tooltip);
+  // 120, 3600 twips is 8, 240 pixels at 96 DPI; the label's box starts there.
+  EXPECT_EQ(TipAt(tooltips, window, {12, 245}), link.tooltip);
+  EXPECT_EQ(TipAt(tooltips, window, {12, 300}), "(none)");
+  form.Item("Label18").Move(120, 4500);
+  EXPECT_EQ(TipAt(tooltips, window, {12, 245}), "(none)");
+  EXPECT_EQ(TipAt(tooltips, window, {12, 305}), link.tooltip);
+  form.Item("Label18").SetVisible(false);
+  EXPECT_EQ(TipAt(tooltips, window, {12, 305}), "(none)");
+  form.Unload();
+}
+
 TEST(Form, LoadRunsTheLoadHandlerBeforeReturning) {
   Win32Platform platform;
   Recorder events;
