@@ -8,7 +8,28 @@
 
 namespace porthaven {
 
+namespace {
+
+// Buttons, text boxes, frames and tooltips are the common controls
+// library's (version 6, by the programs' manifest). A form of our own
+// windows and labels alone, such as the saver's, never loads the library.
+bool UsesCommonControls(const FormSpec& design) {
+  for (const ControlSpec& row : design.controls) {
+    if (row.kind == ControlKind::Button || row.kind == ControlKind::TextBox ||
+        row.kind == ControlKind::Frame || !row.tooltip.empty()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 Form& Win32Platform::LoadForm(const FormSpec& design, FormEvents& events) {
+  if (UsesCommonControls(design)) {
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+  }
   forms_.push_back(std::make_unique<Win32Form>(*this, design, events));
   Win32Form& form = *forms_.back();
   try {
