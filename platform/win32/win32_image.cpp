@@ -1,12 +1,17 @@
 #include "win32_image.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <utility>
+
+#include "runtime/platform_error.h"
+#include "win32_gdi.h"
 
 namespace porthaven {
 
 namespace {
+
+HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
 
 SIZE BitmapSize(HBITMAP image) {
   BITMAP bitmap{};
@@ -41,16 +46,31 @@ void Resample(const float* source, int from, float* target, int to, int stride) 
   }
 }
 
+// The pixel size in the header of a bitmap resource; nullopt when the
+// program carries no such bitmap or its header is no picture's.
+std::optional<SIZE> ResourceBitmapSize(const std::string& name) {
+  HRSRC found = FindResourceA(Instance(), name.c_str(), MAKEINTRESOURCEA(2) /* RT_BITMAP */);
+  HGLOBAL loaded = found ? LoadResource(Instance(), found) : nullptr;
+  const void* data = loaded ? LockResource(loaded) : nullptr;
+  if (!data || SizeofResource(Instance(), found) < sizeof(BITMAPINFOHEADER)) return std::nullopt;
+  const auto& header = *static_cast<const BITMAPINFOHEADER*>(data);
+  if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biWidth <= 0 || header.biHeight == 0 ||
+      header.biPlanes != 1) {
+    return std::nullopt;
+  }
+  return SIZE{header.biWidth, std::abs(header.biHeight)};
+}
+
 }  // namespace
 
-SIZE ImagePixelSize(HBITMAP image, const PixelScale& scale) {
-  const SIZE pixels = BitmapSize(image);
-  return {scale.ToPixelsX(ArtworkTwips(pixels.cx)), scale.ToPixelsY(ArtworkTwips(pixels.cy))};
+SIZE ImagePixelSize(SIZE artworkPixels, const PixelScale& scale) {
+  return {scale.ToPixelsX(ArtworkTwips(artworkPixels.cx)),
+          scale.ToPixelsY(ArtworkTwips(artworkPixels.cy))};
 }
 
 // GDI's own HALFTONE stretching is not a filter everywhere (Wine picks
-// pixels), so the image is averaged here, by area, then copied as it is.
-void DrawImage(HDC dc, HBITMAP image, POINT at, SIZE shown) {
+// pixels), so the image is averaged here, by area.
+ScaledImage::ScaledImage(HDC dc, HBITMAP image, SIZE shown) {
   const SIZE source = BitmapSize(image);
   if (source.cx <= 0 || source.cy <= 0 || shown.cx <= 0 || shown.cy <= 0) return;
   BITMAPINFO sourceInfo = TopDown32(source);
@@ -73,9 +93,32 @@ void DrawImage(HDC dc, HBITMAP image, POINT at, SIZE shown) {
       result[i] |= value << shift;
     }
   }
-  BITMAPINFO shownInfo = TopDown32(shown);
-  SetDIBitsToDevice(dc, at.x, at.y, shown.cx, shown.cy, 0, 0, 0, shown.cy, result.data(),
-                    &shownInfo, DIB_RGB_COLORS);
+  size_ = shown;
+  pixels_ = std::move(result);
+}
+
+void ScaledImage::Draw(HDC dc, POINT at) const {
+  if (pixels_.empty()) return;
+  BITMAPINFO info = TopDown32(size_);
+  SetDIBitsToDevice(dc, at.x, at.y, size_.cx, size_.cy, 0, 0, 0, size_.cy, pixels_.data(), &info,
+                    DIB_RGB_COLORS);
+}
+
+Artwork::Artwork(std::string name) : name_(std::move(name)) {
+  const std::optional<SIZE> pixels = ResourceBitmapSize(name_);
+  if (!pixels) RaiseError(kInvalidPicture, "LoadPicture");
+  pixels_ = *pixels;
+}
+
+void Artwork::Draw(HDC dc, POINT at, SIZE shown) {
+  if (!scaled_ || scaled_->Size().cx != shown.cx || scaled_->Size().cy != shown.cy) {
+    BitmapObject image(static_cast<HBITMAP>(
+        LoadImageA(Instance(), name_.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    // Nothing to draw when the system cannot read it now (out of memory).
+    if (!image) return;
+    scaled_.emplace(dc, image.get(), shown);
+  }
+  scaled_->Draw(dc, at);
 }
 
 }  // namespace porthaven
