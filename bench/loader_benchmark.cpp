@@ -1,20 +1,25 @@
 // The loader's cost follows the lines it reads, never the file's size: the
 // largest database the saver takes in full, alone and followed by 100 MB
 // that lies after "End Ads" and is never read. The two times should agree
-// within a few percent.
+// within a few percent. The loader runs on the host platform that sdfcheck
+// runs it on (the host's files, the regional date parser, a clock that
+// stands still), so the figures are the loader's and the parser's, with
+// none of a test double's bookkeeping in them.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <fstream>
+#include <memory>
+#include <random>
 #include <string>
 
+#include "check_platform.h"
 #include "core/database_loader.h"
-#include "platform/simulated/simulated_platform.h"
+#include "platform/platform_services.h"
 
 namespace porthaven {
 namespace {
 
-constexpr const char* kLargest = "C:\\BENCH\\largest.sdf";
-constexpr const char* kWithTail = "C:\\BENCH\\with_tail.sdf";
 constexpr long long kTailBytes = 100LL * 1024 * 1024;
 
 // A line of exactly 80 characters: the text, padded with dots.
@@ -46,30 +51,47 @@ std::string LargestDatabase() {
   return text;
 }
 
-// The two files, written once into the simulated drive's temporary folder.
-SimulatedPlatform& Platform() {
-  static SimulatedPlatform* const platform = [] {
-    auto* sim = new SimulatedPlatform;
-    sim->SetClock(Date{2026, 12, 18}, TimeOfDay{12 * 3600});
+// The two files, written once into a folder of their own that goes at the
+// end of the run, and the platform that reads them.
+class Bench {
+ public:
+  Bench()
+      : folder_(std::filesystem::temp_directory_path() /
+                ("porthaven-loader-bench-" + std::to_string(std::random_device{}()))),
+        platform_(MakeCheckPlatform(CheckOptions{.path = {}, .today = Date{2026, 12, 18},
+                                                 .now = TimeOfDay{12 * 3600}})) {
+    std::filesystem::create_directories(folder_);
     const std::string database = LargestDatabase();
-    sim->WriteFile(kLargest, database);
-    sim->WriteFile(kWithTail, database);
-    std::ofstream tail(sim->HostPath(kWithTail), std::ios::binary | std::ios::app);
+    std::ofstream(Largest(), std::ios::binary) << database;
+    std::ofstream tail(WithTail(), std::ios::binary);
+    tail << database;
     const std::string line = std::string(78, 'x') + "\r\n";
     std::string block;
     while (block.size() < 1024 * 1024) block += line;
     for (long long written = 0; written < kTailBytes; written += static_cast<long long>(block.size()))
       tail.write(block.data(), static_cast<std::streamsize>(block.size()));
-    return sim;
-  }();
-  return *platform;
+  }
+  ~Bench() { std::filesystem::remove_all(folder_); }
+
+  PlatformServices& Platform() { return *platform_; }
+  std::string Largest() const { return (folder_ / "largest.sdf").string(); }
+  std::string WithTail() const { return (folder_ / "with_tail.sdf").string(); }
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<PlatformServices> platform_;
+};
+
+Bench& TheBench() {
+  static Bench bench;
+  return bench;
 }
 
-void Load(benchmark::State& state, const char* path) {
-  SimulatedPlatform& sim = Platform();
+void Load(benchmark::State& state, const std::string& path) {
+  PlatformServices& platform = TheBench().Platform();
   for (auto _ : state) {
     TeamDatabase database;
-    const LoadResult result = LoadTeamDatabaseFrom(sim, path, database);
+    const LoadResult result = LoadTeamDatabaseFrom(platform, path, database);
     if (result.outcome != LoadOutcome::Loaded || database.fixturePool.Count() != 100 ||
         database.triviaPool.Count() != 100 || database.adPool.Count() != 100) {
       state.SkipWithError("the largest database did not load in full");
@@ -79,8 +101,10 @@ void Load(benchmark::State& state, const char* path) {
   }
 }
 
-void BM_LoadLargestDatabase(benchmark::State& state) { Load(state, kLargest); }
-void BM_LoadLargestDatabaseWith100MbTail(benchmark::State& state) { Load(state, kWithTail); }
+void BM_LoadLargestDatabase(benchmark::State& state) { Load(state, TheBench().Largest()); }
+void BM_LoadLargestDatabaseWith100MbTail(benchmark::State& state) {
+  Load(state, TheBench().WithTail());
+}
 
 BENCHMARK(BM_LoadLargestDatabase)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadLargestDatabaseWith100MbTail)->Unit(benchmark::kMicrosecond);

@@ -191,7 +191,8 @@ void DatabaseReading::AddFixture() {
   const bool tagged = date == today && now < kickOff;
   someCurrent_ = true;
   WorkOn(LoadStage::FixtureMessage, recordLine_ + 2, &record_.match);
-  std::string message = FixtureMessage(platform_, database_.specialFixtures, record_, tagged);
+  std::string message =
+      FixtureMessage(platform_, database_.specialFixtures, record_, date, tagged);
   WorkOn(LoadStage::FixtureAdd, recordLine_, nullptr);
   database_.fixturePool.Add(std::move(message));
 }

@@ -1,5 +1,7 @@
 #include "fixture_message.h"
 
+#include <string_view>
+
 #include "core/special_fixtures.h"
 #include "core/text_lines.h"
 #include "core/weekday_name.h"
@@ -7,18 +9,18 @@
 namespace porthaven {
 
 std::string FixtureMessage(PlatformServices& platform, const SpecialFixtureTable& specials,
-                           const FixtureRecord& record, bool tagged) {
-  std::string message = FindSpecialText(specials, record.match);
-  message += record.competition;
-  message += " - ";
-  message += WeekdayName(platform, record.date);
-  message += ", ";
-  message += record.date;
-  message += kCrLf;
-  message += record.match;
-  message += " - K/O: ";
-  message += record.kickOff;
-  if (tagged) message += " **TODAY!**";
+                           const FixtureRecord& record, const Date& date, bool tagged) {
+  const std::string special = FindSpecialText(specials, record.match);
+  const std::string weekday = WeekdayName(platform, date);
+  const std::string_view parts[] = {special,      record.competition, " - ",    weekday,
+                                    ", ",         record.date,        kCrLf,    record.match,
+                                    " - K/O: ",   record.kickOff,     tagged ? " **TODAY!**" : ""};
+  // One allocation for the whole message: the loader makes a hundred.
+  std::size_t size = 0;
+  for (const std::string_view part : parts) size += part.size();
+  std::string message;
+  message.reserve(size);
+  for (const std::string_view part : parts) message += part;
   return message;
 }
 

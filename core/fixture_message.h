@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/team_database.h"
+#include "runtime/calendar.h"
 
 namespace porthaven {
 
@@ -19,9 +20,10 @@ struct FixtureRecord {
 
 // The message of a fixture that is not past: an optional special-text line,
 // then competition, weekday and date, then match and kick-off, with the
-// " **TODAY!**" tag when `tagged`. Only the weekday is computed; the rest is
-// shown as written.
+// " **TODAY!**" tag when `tagged`. Only the weekday is computed, from `date`,
+// the record's date line as the loader read it; the rest is shown as
+// written.
 std::string FixtureMessage(PlatformServices& platform, const SpecialFixtureTable& specials,
-                           const FixtureRecord& record, bool tagged);
+                           const FixtureRecord& record, const Date& date, bool tagged);
 
 }  // namespace porthaven

@@ -27,18 +27,18 @@ TextInput::TextInput(TextInput&&) noexcept = default;
 TextInput& TextInput::operator=(TextInput&&) noexcept = default;
 TextInput::~TextInput() = default;
 
+bool TextInput::Refill() {
+  if (exhausted_ || !source_) return false;
+  // Uninitialised: the buffer is filled before it is read.
+  if (!buffer_) buffer_.reset(new char[kChunk]);
+  size_ = source_->Read(buffer_.get(), kChunk);
+  position_ = 0;
+  if (size_ == 0) exhausted_ = true;
+  return size_ != 0;
+}
+
 int TextInput::Peek() {
-  if (position_ == buffer_.size()) {
-    if (exhausted_ || !source_) return kEnd;
-    buffer_.resize(kChunk);
-    const std::size_t got = source_->Read(buffer_.data(), buffer_.size());
-    buffer_.resize(got);
-    position_ = 0;
-    if (got == 0) {
-      exhausted_ = true;
-      return kEnd;
-    }
-  }
+  if (position_ == size_ && !Refill()) return kEnd;
   return static_cast<unsigned char>(buffer_[position_]);
 }
 
@@ -58,17 +58,18 @@ void TextInput::ReadLineInto(std::string* line) {
   if (AtEnd()) RaiseError(kInputPastEndOfFile, "Line Input");
   // The line is taken from the buffer a run at a time, up to its end or the
   // buffer's.
-  while (Peek() != kEnd) {
-    const char* const begin = buffer_.data() + position_;
-    const char* const end = buffer_.data() + buffer_.size();
+  do {
+    const char* const begin = buffer_.get() + position_;
+    const char* const end = buffer_.get() + size_;
     const char* const stop = LineEnd(begin, end);
     if (line) line->append(begin, stop);
-    position_ += static_cast<std::size_t>(stop - begin);
-    if (stop == end) continue;
-    ++position_;
-    if (*stop == '\r') SkipLineEndAfterCr();
-    return;
-  }
+    position_ = static_cast<std::size_t>(stop - buffer_.get());
+    if (stop != end) {
+      ++position_;
+      if (*stop == '\r') SkipLineEndAfterCr();
+      return;
+    }
+  } while (Refill());
 }
 
 std::string TextInput::ReadLine() {
@@ -113,7 +114,8 @@ std::string TextInput::ReadField() {
 
 void TextInput::Close() {
   source_.reset();
-  buffer_.clear();
+  buffer_.reset();
+  size_ = 0;
   position_ = 0;
   exhausted_ = true;
 }

@@ -60,6 +60,8 @@ class TextInput {
   void Close();
 
  private:
+  // Reads the next chunk of the file into the buffer; false at its end.
+  bool Refill();
   int Peek();
   int Get();
   void SkipLineEndAfterCr();
@@ -67,7 +69,8 @@ class TextInput {
   void ReadLineInto(std::string* line);
 
   std::unique_ptr<ByteSource> source_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;  // made at the first read
+  std::size_t size_ = 0;            // bytes in the buffer
   std::size_t position_ = 0;
   bool exhausted_ = false;
 };

@@ -29,15 +29,6 @@ FontObject ControlFont(const FontSpec& design) {
   return made;
 }
 
-// An image carried with the program; error 481 when there is none by that
-// name or it is not a picture.
-BitmapObject LoadPicture(const std::string& name) {
-  BitmapObject image(static_cast<HBITMAP>(
-      LoadImageA(Instance(), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-  if (!image) RaiseError(kInvalidPicture, "LoadPicture");
-  return image;
-}
-
 UINT TextFormat(Alignment alignment) {
   switch (alignment) {
     case Alignment::Centre: return DT_CENTER;
@@ -98,7 +89,10 @@ HWND Win32Control::ContainerWindow() const {
   return container_ ? container_->Window() : form_.Window();
 }
 
-RECT Win32Control::Bounds() const { return {left_, top_, left_ + width_, top_ + height_}; }
+RECT Win32Control::Bounds() const {
+  MeasureLabel();
+  return {left_, top_, left_ + width_, top_ + height_};
+}
 
 void Win32Control::CreateWindowOf() {
   if (kind_ == ControlKind::Label) {
@@ -135,7 +129,7 @@ void Win32Control::CreateWindowOf() {
     case ControlKind::Timer:
       return;
   }
-  if (kind_ == ControlKind::Picture && !imageName_.empty()) image_ = LoadPicture(imageName_);
+  if (kind_ == ControlKind::Picture && !imageName_.empty()) artwork_.emplace(imageName_);
   window_ = CreateWindowExA(exStyle, windowClass, text_.c_str(), style, left_, top_, width_,
                             height_, ContainerWindow(),
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), Instance(), this);
@@ -146,15 +140,18 @@ void Win32Control::CreateWindowOf() {
   FitContent();
 }
 
+// A hidden label is neither repainted nor measured here: the message
+// rotation restyles its label hidden, and measures it once at the end.
 template <class Change>
 void Win32Control::ChangeLabel(Change change) {
-  const RECT before = Bounds();
+  const bool tipped = !tooltip_.empty();
+  const RECT before = tipped ? Bounds() : RECT{};
   InvalidateLabel();
   change();
-  FitContent();
   InvalidateLabel();
+  if (!tipped) return;
   const RECT after = Bounds();
-  if (!EqualRect(&before, &after) && !tooltip_.empty()) form_.MoveTooltip(*this);
+  if (!EqualRect(&before, &after)) form_.MoveTooltip(*this);
 }
 
 void Win32Control::InvalidateLabel() const {
@@ -177,7 +174,10 @@ std::string Win32Control::Text() const {
 
 void Win32Control::SetText(std::string_view text) {
   if (kind_ == ControlKind::Label) {
-    ChangeLabel([&] { text_ = std::string(text); });
+    ChangeLabel([&] {
+      text_ = std::string(text);
+      FitContent();
+    });
     return;
   }
   text_ = std::string(text);
@@ -204,8 +204,15 @@ void Win32Control::SetVisible(bool visible) {
 
 Twips Win32Control::Left() const { return Scale().ToTwipsX(left_); }
 Twips Win32Control::Top() const { return Scale().ToTwipsY(top_); }
-Twips Win32Control::Width() const { return Scale().ToTwipsX(width_); }
-Twips Win32Control::Height() const { return Scale().ToTwipsY(height_); }
+Twips Win32Control::Width() const {
+  MeasureLabel();
+  return Scale().ToTwipsX(width_);
+}
+
+Twips Win32Control::Height() const {
+  MeasureLabel();
+  return Scale().ToTwipsY(height_);
+}
 
 void Win32Control::Move(Twips left, Twips top) {
   if (kind_ == ControlKind::Label) {
@@ -234,7 +241,10 @@ FontSpec Win32Control::Font() const {
 void Win32Control::SetFont(const FontSpec& font) {
   FontObject replacement = ControlFont(font);
   if (kind_ == ControlKind::Label) {
-    ChangeLabel([&] { font_ = std::move(replacement); });
+    ChangeLabel([&] {
+      font_ = std::move(replacement);
+      FitContent();
+    });
     return;
   }
   // The window lets go of the old font before it is deleted.
@@ -316,24 +326,30 @@ void Win32Control::ApplyGeometry() {
 void Win32Control::FitContent() {
   if (!autoSize_) return;
   if (kind_ == ControlKind::Label) {
-    WindowDC screen(nullptr);
-    SelectedObject font(screen.get(), font_.get());
-    RECT rect{0, 0, 0, 0};
-    const std::string measured = text_.empty() ? std::string(" ") : text_;
-    DrawTextA(screen.get(), measured.c_str(), static_cast<int>(measured.size()), &rect,
-              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
-    const int border = border_ ? 2 * kLabelBorder : 0;
-    width_ = (text_.empty() ? 0 : rect.right) + border;
-    height_ = rect.bottom + border;
+    measureDue_ = true;
     return;
   }
-  if (kind_ != ControlKind::Picture || !image_ || !window_) return;
+  if (kind_ != ControlKind::Picture || !artwork_ || !window_) return;
   // The artwork keeps its size in twips at every resolution.
-  const SIZE image = ImagePixelSize(image_.get(), Scale());
+  const SIZE image = ImagePixelSize(artwork_->Pixels(), Scale());
   const SIZE size = OuterSize(window_, image.cx, image.cy);
   width_ = size.cx;
   height_ = size.cy;
   ApplyGeometry();
+}
+
+void Win32Control::MeasureLabel() const {
+  if (!measureDue_) return;
+  measureDue_ = false;
+  WindowDC screen(nullptr);
+  SelectedObject font(screen.get(), font_.get());
+  RECT rect{0, 0, 0, 0};
+  const std::string measured = text_.empty() ? std::string(" ") : text_;
+  DrawTextA(screen.get(), measured.c_str(), static_cast<int>(measured.size()), &rect,
+            DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+  const int border = border_ ? 2 * kLabelBorder : 0;
+  width_ = (text_.empty() ? 0 : rect.right) + border;
+  height_ = rect.bottom + border;
 }
 
 void Win32Control::PaintLabel(HDC dc) const {
@@ -357,14 +373,14 @@ void Win32Control::PaintContent(HDC dc, const RECT& area) {
   FillRect(dc, &area, form_.Brush(Background()));
   if (kind_ == ControlKind::Frame) {
     PaintFrameOutline(dc);
-  } else if (image_) {
+  } else if (artwork_) {
     // An auto-sized picture shows its artwork at its size in twips; one of
     // fixed size fits the whole image to its box.
     RECT client{};
     GetClientRect(window_, &client);
-    const SIZE shown = autoSize_ ? ImagePixelSize(image_.get(), Scale())
+    const SIZE shown = autoSize_ ? ImagePixelSize(artwork_->Pixels(), Scale())
                                  : SIZE{client.right, client.bottom};
-    DrawImage(dc, image_.get(), {0, 0}, shown);
+    artwork_->Draw(dc, {0, 0}, shown);
   }
   labels_.Paint(dc, area);
 }

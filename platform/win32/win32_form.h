@@ -3,12 +3,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/form.h"
 #include "win32_gdi.h"
+#include "win32_image.h"
 #include "win32_label_layer.h"
 #include "win32_timer.h"
 #include "win32_windows.h"
@@ -95,8 +97,10 @@ class Win32Control : public Control {
   void PaintContent(HDC dc, const RECT& area);
   // A frame's etched outline with its caption set into the top line.
   void PaintFrameOutline(HDC dc) const;
-  // An auto-sized control takes the size of its text or image.
+  // An auto-sized control takes the size of its text or image. A label's is
+  // measured when next asked for, so a run of changes measures once.
   void FitContent();
+  void MeasureLabel() const;
   // A label's old place and its new one are repainted around a change.
   template <class Change>
   void ChangeLabel(Change change);
@@ -119,10 +123,13 @@ class Win32Control : public Control {
   PointerShape pointer_;
   std::string tooltip_;
   std::string imageName_;
-  int left_, top_, width_, height_;  // pixels, in the container
+  int left_, top_;  // pixels, in the container
+  // An auto-sized label's size is a cache of its measure, hence mutable.
+  mutable int width_, height_;
+  mutable bool measureDue_ = false;
   HWND window_ = nullptr;
   FontObject font_;
-  BitmapObject image_;
+  std::optional<Artwork> artwork_;  // of a picture
   LabelLayer labels_;  // of a container
 };
 

@@ -9,9 +9,30 @@
 
 namespace porthaven {
 
+namespace {
+
+// Buttons, text boxes and tooltips are the common controls library's
+// (version 6, by the programs' manifest). A form of our own windows and
+// labels alone, such as the saver's, never loads the library.
+bool UsesCommonControls(const FormSpec& design) {
+  for (const ControlSpec& row : design.controls) {
+    if (row.kind == ControlKind::Button || row.kind == ControlKind::TextBox ||
+        !row.tooltip.empty()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 Form& Win32Platform::LoadForm(const FormSpec& design, FormEvents& events) {
   // A faulty design is refused before any window or class of it exists.
   CheckFormSpec(design);
+  if (UsesCommonControls(design)) {
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+  }
   // Only a made form joins the loaded ones: one that fails half-made is
   // destroyed here with whatever windows it has, and the event loop and
   // the program's end never wait for it.

@@ -42,8 +42,6 @@ std::string ArgumentsOfCommandLine(std::string_view commandLine) {
 }
 
 Win32Platform::Win32Platform(LCID locale) : locale_(locale) {
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
   random_.Reseed(SecondsSinceMidnight());
 }
 

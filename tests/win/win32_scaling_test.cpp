@@ -75,15 +75,12 @@ TEST(Artwork, IsDrawnAtTwiceItsSizeAt96Dpi) {
   struct Shown {
     int dpi, width, height;
   };
-  HBITMAP image = Bitmap(6, 2, std::vector<std::uint32_t>(12, 0));
-  ASSERT_NE(image, nullptr);
   for (const Shown& c : {Shown{96, 3, 1}, Shown{120, 4, 1}, Shown{144, 5, 2}, Shown{192, 6, 2}}) {
     SCOPED_TRACE(c.dpi);
-    const SIZE size = ImagePixelSize(image, PixelScale(c.dpi, c.dpi));
+    const SIZE size = ImagePixelSize(SIZE{6, 2}, PixelScale(c.dpi, c.dpi));
     EXPECT_EQ(size.cx, c.width);
     EXPECT_EQ(size.cy, c.height);
   }
-  DeleteObject(image);
 }
 
 // Shrunk to half its size, a checkerboard of black and white becomes grey:
@@ -103,7 +100,8 @@ TEST(Artwork, ShrinksThroughAFilterThatAverages) {
   RECT all{0, 0, 8, 8};
   FillRect(target, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 
-  DrawImage(target, image, {1, 1}, ImagePixelSize(image, PixelScale(96, 96)));
+  const ScaledImage scaled(target, image, ImagePixelSize(SIZE{4, 4}, PixelScale(96, 96)));
+  scaled.Draw(target, {1, 1});
   for (const POINT at : {POINT{1, 1}, POINT{2, 1}, POINT{1, 2}, POINT{2, 2}}) {
     const COLORREF colour = GetPixel(target, at.x, at.y);
     SCOPED_TRACE(testing::Message() << at.x << "," << at.y << " " << std::hex << colour);
