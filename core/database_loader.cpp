@@ -140,9 +140,9 @@ void DatabaseReading::ReadSpecialFixtures(TextInput& file) {
     Read(file, LoadStage::SpecialText, specialText_);
     if (report_) CheckSpecialPair(matchLine);
     WorkOn(LoadStage::SpecialRecord, matchLine, &line_);
-    TeamNames teams = SplitVersusLine(line_);
+    const TeamNames teams = SplitVersusLine(line_);
     database_.specialFixtures.Add(
-        {std::move(specialText_), std::move(teams.first), std::move(teams.second)});
+        {std::move(specialText_), std::string(teams.first), std::string(teams.second)});
   }
 }
 

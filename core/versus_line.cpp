@@ -6,11 +6,11 @@ namespace porthaven {
 
 namespace {
 
-std::string TrimmedOfSpaces(std::string_view text) {
+std::string_view TrimmedOfSpaces(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   const std::size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+  return text.substr(first, last - first + 1);
 }
 
 }  // namespace
