@@ -17,8 +17,9 @@ LRESULT DrawButtonCaption(const NMCUSTOMDRAW& draw, const std::string& caption, 
   GetClientRect(button, &client);
   const RECT room = ButtonCaptionRoom(client);
   const bool disabled = (draw.uItemState & CDIS_DISABLED) != 0;
+  const LRESULT hiddenCues = SendMessageA(button, WM_QUERYUISTATE, 0, 0);
   UINT format = DT_CENTER | DT_WORDBREAK;
-  if (SendMessageA(button, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) format |= DT_HIDEPREFIX;
+  if (hiddenCues & UISF_HIDEACCEL) format |= DT_HIDEPREFIX;
 
   SavedDCState state(draw.hdc);
   SelectObject(draw.hdc, font);
@@ -33,8 +34,7 @@ LRESULT DrawButtonCaption(const NMCUSTOMDRAW& draw, const std::string& caption, 
   SetBkMode(draw.hdc, TRANSPARENT);
   SetTextColor(draw.hdc, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
   DrawTextA(draw.hdc, caption.c_str(), static_cast<int>(caption.size()), &text, format);
-  if ((draw.uItemState & CDIS_FOCUS) &&
-      !(SendMessageA(button, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+  if ((draw.uItemState & CDIS_FOCUS) && !(hiddenCues & UISF_HIDEFOCUS)) {
     DrawFocusRect(draw.hdc, &room);
   }
   return CDRF_SKIPDEFAULT;
