@@ -18,22 +18,40 @@ wineprefix_start() {
   # Without these overrides the first boot stops at the Mono and Gecko installers.
   export WINEDLLOVERRIDES="mscoree,mshtml="
   mkdir -p "$WINEPREFIX"
-  wineprefix_detached wineserver -p
   if [ ! -f "$WINEPREFIX/.porthaven-ready" ]; then
-    # A first boot takes seconds, and minutes on a machine whose disk is
-    # busy (it writes some 700 MB); the limit only guards against a hang.
-    if ! wineprefix_detached timeout 1800 wineboot -i; then
-      echo "wineboot did not make the prefix $WINEPREFIX" >&2
-      return 1
-    fi
-    # No window manager runs on Xvfb: windows that Wine leaves to one wait
-    # 2 s for it each time they are hidden. So Wine places them itself.
-    wineprefix_detached wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f || return 1
-    # Wine's own fonts (Marlett for caption buttons, Wingdings, Tahoma) are
-    # found only in the prefix's Fonts folder.
-    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-    touch "$WINEPREFIX/.porthaven-ready"
+    wineprefix_boot || return 1
   fi
+  # This fails when the prefix's server runs already, which does as well.
+  wineprefix_detached wineserver -p || true
+}
+
+# wineprefix_boot: makes the prefix. A first boot writes some 700 MB: seconds
+# on a quiet disk, ten minutes and more on a busy one. The boot carries on in
+# the background of the command that starts it, which gives up waiting after
+# five minutes; so the boot is done only once the prefix's last process has
+# ended and its server with it. The timeouts only guard against a hang.
+wineprefix_boot() {
+  # A server left by a boot that was cut short would never end by itself.
+  wineserver -k </dev/null >/dev/null 2>&1 || true
+  wineprefix_detached timeout 1800 wineboot -i || true
+  if ! wineprefix_detached timeout 1800 wineserver -w; then
+    echo "wineboot did not finish the prefix $WINEPREFIX" >&2
+    return 1
+  fi
+  # No window manager runs on Xvfb: windows that Wine leaves to one wait
+  # 2 s for it each time they are hidden. So Wine places them itself. This is
+  # also the first program of the new prefix, so it shows the boot worked.
+  if ! wineprefix_detached wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f; then
+    echo "wineboot did not make a working prefix $WINEPREFIX" >&2
+    return 1
+  fi
+  # Wine's own fonts (Marlett for caption buttons, Wingdings, Tahoma) are
+  # found only in the prefix's Fonts folder.
+  cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  touch "$WINEPREFIX/.porthaven-ready"
+  # The server that ran those lingers a moment; the caller's persistent
+  # server can only start once it has gone.
+  wineprefix_detached timeout 60 wineserver -w
 }
 
 # Ends every process of the prefix that wineprefix_start readied, then its
