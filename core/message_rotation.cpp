@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/database_format.h"
 #include "core/message_view.h"
@@ -94,15 +95,54 @@ void Style(PlatformServices& platform, MessageView& view, const std::string& tex
   view.SetSize(static_cast<float>(Draw(platform, 15) + 12));
 }
 
-// Narrower than the window, or as small as the font engine goes: it rounds
-// a size to whole pixels, and where 1 point rounds up a step to 1 point
-// leaves the size in effect as it was, so that ends the loop too.
-void ShrinkToFit(MessageView& view) {
-  while (view.MeasuredWidth() >= view.WindowWidth() && view.Size() > kSmallestPoints) {
-    const float before = view.Size();
-    view.SetSize(std::max(before - 1.0f, kSmallestPoints));
-    if (view.Size() >= before) break;
+// The sizes asked for on the way down from the one drawn: each a point
+// under the last one in effect (the font engine rounds a size to whole
+// pixels), down to 1 point. Where 1 point rounds up, a step to it leaves the
+// size as it was and ends the list. Leaves the view at the last step taken.
+std::vector<float> SizesOnTheWayDown(MessageView& view) {
+  std::vector<float> sizes{view.Size()};
+  float inEffect = view.Size();
+  while (inEffect > kSmallestPoints) {
+    const float asked = std::max(inEffect - 1.0f, kSmallestPoints);
+    view.SetSize(asked);
+    if (view.Size() >= inEffect) break;
+    inEffect = view.Size();
+    sizes.push_back(asked);
   }
+  return sizes;
+}
+
+// The first of those sizes at which the line is narrower than the window,
+// else the smallest. Measuring makes the font engine build the font, which
+// costs far more than the rest of a message: a long line would take twenty
+// of them a point at a time. A line's width grows with its size, about in
+// proportion, so the search starts at the size the drawn width points to and
+// steps from there to the first that fits.
+void ShrinkToFit(MessageView& view) {
+  const Twips window = view.WindowWidth();
+  const Twips drawnWidth = view.MeasuredWidth();
+  if (drawnWidth < window) return;
+  const std::vector<float> sizes = SizesOnTheWayDown(view);
+  const std::size_t last = sizes.size() - 1;
+  if (last == 0) return;
+  std::size_t shown = last;  // the step the view is at
+  const auto fitsAt = [&](std::size_t step) {
+    view.SetSize(sizes[step]);
+    shown = step;
+    return view.MeasuredWidth() < window;
+  };
+  const float pointedTo = sizes.front() * window / drawnWidth;
+  std::size_t step = 1;
+  while (step < last && sizes[step] >= pointedTo) ++step;
+  if (fitsAt(step)) {
+    while (step > 1 && fitsAt(step - 1)) --step;
+  } else if (step < last) {
+    // Down to the first that fits; the smallest is taken whether or not.
+    do {
+      ++step;
+    } while (step < last && !fitsAt(step));
+  }
+  if (shown != step) view.SetSize(sizes[step]);
 }
 
 void Place(PlatformServices& platform, MessageView& view) {

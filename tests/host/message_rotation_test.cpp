@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ class RecordingView : public MessageView {
 
   Twips windowWidth = SimulatedPlatform::kScreenWidth;
   Twips screenHeight = SimulatedPlatform::kScreenHeight;
+  // Added to each measured width: a width that is not in proportion to the
+  // size, as a real font engine's hinting makes it.
+  Twips widthOffset = 0;
   std::string text;
   int colour = -1;
   std::string typeface;
@@ -52,7 +56,7 @@ class RecordingView : public MessageView {
     requestedSizes.push_back(points);
     size = SimControl::SizeInEffect(points, platform_.Dpi());
   }
-  Twips MeasuredWidth() const override { return SimControl::TextWidth(text, size); }
+  Twips MeasuredWidth() const override { return SimControl::TextWidth(text, size) + widthOffset; }
   Twips MeasuredHeight() const override { return SimControl::TextHeight(text, size); }
   Twips WindowWidth() const override { return windowWidth; }
   Twips ScreenHeight() const override { return screenHeight; }
@@ -262,33 +266,41 @@ TEST_F(MessageRotationTest, StylingDrawsGiveColourTypefaceWeightAndSize) {
   }
 }
 
-TEST_F(MessageRotationTest, ALabelAsWideAsTheWindowShrinksAPointAtATime) {
-  // "F1" is 2 characters: 20 twips wide per point. Each step asks for the
-  // size in effect less 1 (the engine keeps whole pixels).
+TEST_F(MessageRotationTest, ALabelAsWideAsTheWindowTakesTheFirstFittingSizeAPointAtATimeBelow) {
+  // "F1" is 2 characters: 20 twips wide per point. On the way down from 12
+  // each step asks for a point under the size in effect, and the engine
+  // keeps whole pixels: 11.25, 10.5, 9.75, 9, 8.25, 7.5, 6.75, ... 0.75.
+  // The offset makes the width stray from the proportion to the size that
+  // the search starts from, either way; the answer must not depend on it.
   struct Case {
     Twips windowWidth;
-    std::vector<float> requested;
+    Twips widthOffset;
+    float shown;
   };
   const Case cases[] = {
-      {241, {12}},                       // narrower: kept
-      {240, {12, 11}},                   // exactly as wide: shrunk
-      {200, {12, 11, 10.25f, 9.5f}},     // 240, 225, 210, then 195
-      {10, {12, 11, 10.25f, 9.5f, 8.75f, 8, 7.25f, 6.5f, 5.75f, 5, 4.25f, 3.5f, 2.75f, 2, 1.25f,
-            1}},                         // stops at the smallest size
+      {241, 0, 12},        // narrower: kept
+      {240, 0, 11.25f},    // exactly as wide: shrunk one step
+      {200, 0, 9.75f},     // 240, 225, 210, then 195
+      {200, 60, 6.75f},    // 240 + 60, ..., 150 + 60, then 135 + 60
+      {200, -60, 12},      // 240 - 60 fits as drawn
+      {160, -60, 10.5f},   // 240 - 60, 225 - 60, then 210 - 60
+      {100, -100, 9.75f},  // 240 - 100, ..., 210 - 100, then 195 - 100
+      {10, 0, 0.75f},      // too wide at any size: the smallest, a pixel
+      {10, 60, 0.75f},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.windowWidth);
+    SCOPED_TRACE(testing::Message() << c.windowWidth << " wide, offset " << c.widthOffset);
     view.windowWidth = c.windowWidth;
+    view.widthOffset = c.widthOffset;
     view.requestedSizes.clear();
     state.FixtureCursor = 1;
     Show({0.0f, kFixture, 0.0f, 0.0f, 0.0f, 0.0f, kHighest, 0.0f});
-    ASSERT_EQ(view.requestedSizes.size(), c.requested.size());
-    for (std::size_t i = 0; i < c.requested.size(); ++i)
-      EXPECT_NEAR(view.requestedSizes[i], c.requested[i], 1e-4) << "step " << i;
+    EXPECT_FLOAT_EQ(view.size, c.shown);
+    ASSERT_FALSE(view.requestedSizes.empty());
+    EXPECT_EQ(view.requestedSizes.front(), 12);
     const Twips width = view.MeasuredWidth();
     if (width >= c.windowWidth) {
-      EXPECT_FLOAT_EQ(view.size, 0.75f);  // one pixel
-      EXPECT_EQ(view.left, 0);           // still too wide: it starts at the left edge
+      EXPECT_EQ(view.left, 0);  // still too wide: it starts at the left edge
     } else {
       EXPECT_FLOAT_EQ(view.left, std::floor(kHighest * (c.windowWidth - width + 1)));
     }
@@ -324,8 +336,8 @@ TEST_F(MessageRotationTest, ShrinkingEndsAtEveryResolution) {
 
         ASSERT_FALSE(view.requestedSizes.empty());
         EXPECT_EQ(view.requestedSizes.front(), drawn);
-        const int changes = static_cast<int>(view.requestedSizes.size()) - 1;
-        EXPECT_LT(changes, drawnPixels) << "each change takes at least a pixel off";
+        const std::set<float> sizesTried(view.requestedSizes.begin(), view.requestedSizes.end());
+        EXPECT_LE(static_cast<int>(sizesTried.size()), drawnPixels) << "each step takes a pixel off";
         for (float requested : view.requestedSizes) EXPECT_GE(requested, 1.0f);
         switch (line) {
           case Line::TooLongAtAnySize:
@@ -333,11 +345,11 @@ TEST_F(MessageRotationTest, ShrinkingEndsAtEveryResolution) {
             EXPECT_EQ(view.left, 0);
             break;
           case Line::AsWideAsTheWindow:
-            EXPECT_EQ(changes, 1);
+            EXPECT_FLOAT_EQ(view.size, SimControl::SizeInEffect(drawnInEffect - 1, resolution.dpi));
             EXPECT_LT(view.MeasuredWidth(), view.windowWidth);
             break;
           case Line::Normal:
-            EXPECT_EQ(changes, 0);
+            EXPECT_EQ(view.requestedSizes.size(), 1u);
             EXPECT_FLOAT_EQ(view.size, drawnInEffect);
             break;
         }
