@@ -9,6 +9,10 @@ wineprefix_detached() { setsid -w "$@" </dev/null >/dev/null 2>&1; }
 
 WINEPREFIX_STARTED=
 
+# A first boot, made once and copied for each new prefix: a copy takes
+# seconds where a boot takes minutes on a busy disk.
+WINEPREFIX_TEMPLATE=${PORTHAVEN_WINE_TEMPLATE:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/wineprefix-template}
+
 # wineprefix_start DIR: exports WINEPREFIX and the quiet settings, makes the
 # prefix on first use and starts its server.
 wineprefix_start() {
@@ -19,10 +23,30 @@ wineprefix_start() {
   export WINEDLLOVERRIDES="mscoree,mshtml="
   mkdir -p "$WINEPREFIX"
   if [ ! -f "$WINEPREFIX/.porthaven-ready" ]; then
-    wineprefix_boot || return 1
+    if [ -z "$(ls -A "$WINEPREFIX")" ]; then
+      wineprefix_copy_template || return 1
+    else
+      # Someone's own prefix, or one whose boot was cut short: booted where it is.
+      wineprefix_boot || return 1
+    fi
   fi
   # This fails when the prefix's server runs already, which does as well.
   wineprefix_detached wineserver -p || true
+}
+
+# wineprefix_copy_template: fills the empty prefix with a copy of the
+# template, booting the template first when there is none yet. Callers that
+# run at once share the one boot.
+wineprefix_copy_template() {
+  (
+    flock 8
+    [ -f "$WINEPREFIX_TEMPLATE/.porthaven-ready" ] && exit 0
+    rm -rf "$WINEPREFIX_TEMPLATE"
+    mkdir -p "$WINEPREFIX_TEMPLATE"
+    export WINEPREFIX=$WINEPREFIX_TEMPLATE
+    wineprefix_boot 8>&-
+  ) 8>"$WINEPREFIX_TEMPLATE.lock" || return 1
+  cp -a "$WINEPREFIX_TEMPLATE/." "$WINEPREFIX/"
 }
 
 # wineprefix_boot: makes the prefix. A first boot writes some 700 MB: seconds
