@@ -10,11 +10,14 @@ namespace porthaven {
 
 std::string FixtureMessage(PlatformServices& platform, const SpecialFixtureTable& specials,
                            const FixtureRecord& record, const Date& date, bool tagged) {
-  const std::string special = FindSpecialText(specials, record.match);
+  // The special text is read from the table where it stands, not copied.
+  const SpecialFixture* special = FindSpecialFixture(specials, record.match);
+  const std::string_view specialText = special ? std::string_view(special->specialText) : "";
+  const std::string_view specialEnd = special ? kCrLf : "";
   const std::string weekday = WeekdayName(platform, date);
-  const std::string_view parts[] = {special,      record.competition, " - ",    weekday,
-                                    ", ",         record.date,        kCrLf,    record.match,
-                                    " - K/O: ",   record.kickOff,     tagged ? " **TODAY!**" : ""};
+  const std::string_view parts[] = {specialText,    specialEnd,  record.competition, " - ",
+                                    weekday,        ", ",        record.date,        kCrLf,
+                                    record.match,   " - K/O: ",  record.kickOff,     tagged ? " **TODAY!**" : ""};
   // One allocation for the whole message: the loader makes a hundred.
   std::size_t size = 0;
   for (const std::string_view part : parts) size += part.size();

@@ -10,15 +10,20 @@ bool NamesTeams(const SpecialFixture& record, const TeamNames& teams) {
          (teams.second == record.firstTeam && teams.first == record.secondTeam);
 }
 
-std::string FindSpecialText(const SpecialFixtureTable& table, std::string_view matchLine) {
+const SpecialFixture* FindSpecialFixture(const SpecialFixtureTable& table, std::string_view matchLine) {
   const TeamNames teams = SplitVersusLine(matchLine);
-  std::string result;
-  // No early stop: a later special fixture replaces an earlier one.
-  for (int slot = 1; slot <= table.Count(); ++slot) {
+  // A later special fixture replaces an earlier one, so the search runs
+  // from the last slot and the first match is the one that counts.
+  for (int slot = table.Count(); slot >= 1; --slot) {
     const SpecialFixture& record = table.Record(slot);
-    if (NamesTeams(record, teams)) result = record.specialText + kCrLf;
+    if (NamesTeams(record, teams)) return &record;
   }
-  return result;
+  return nullptr;
+}
+
+std::string FindSpecialText(const SpecialFixtureTable& table, std::string_view matchLine) {
+  const SpecialFixture* record = FindSpecialFixture(table, matchLine);
+  return record ? record->specialText + kCrLf : std::string();
 }
 
 }  // namespace porthaven
