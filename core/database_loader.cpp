@@ -204,7 +204,7 @@ void DatabaseReading::ReadSection(TextInput& file, MessagePool& pool, std::strin
     Read(file, stage, line_);
     const bool atEnd = line_ == endLine;
     if (report_ && !atEnd) Warn(linesRead_, EndLineWarning(line_, role));
-    pool.Add(std::move(line_));
+    pool.Add(line_);
     if (atEnd) return;
   }
 }
