@@ -8,8 +8,9 @@
 
 namespace porthaven {
 
-std::string FixtureMessage(PlatformServices& platform, const SpecialFixtureTable& specials,
-                           const FixtureRecord& record, const Date& date, bool tagged) {
+void ComposeFixtureMessage(PlatformServices& platform, const SpecialFixtureTable& specials,
+                           const FixtureRecord& record, const Date& date, bool tagged,
+                           std::string& message) {
   // The special text is read from the table where it stands, not copied.
   const SpecialFixture* special = FindSpecialFixture(specials, record.match);
   const std::string_view specialText = special ? std::string_view(special->specialText) : "";
@@ -18,13 +19,8 @@ std::string FixtureMessage(PlatformServices& platform, const SpecialFixtureTable
   const std::string_view parts[] = {specialText,    specialEnd,  record.competition, " - ",
                                     weekday,        ", ",        record.date,        kCrLf,
                                     record.match,   " - K/O: ",  record.kickOff,     tagged ? " **TODAY!**" : ""};
-  // One allocation for the whole message: the loader makes a hundred.
-  std::size_t size = 0;
-  for (const std::string_view part : parts) size += part.size();
-  std::string message;
-  message.reserve(size);
+  message.clear();
   for (const std::string_view part : parts) message += part;
-  return message;
 }
 
 }  // namespace porthaven
