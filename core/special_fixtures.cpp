@@ -5,9 +5,17 @@
 
 namespace porthaven {
 
+namespace {
+// Team names mostly differ in length, so both lengths are compared before
+// any characters.
+bool SameNames(std::string_view first, std::string_view second, const SpecialFixture& record) {
+  return first.size() == record.firstTeam.size() && second.size() == record.secondTeam.size() &&
+         first == record.firstTeam && second == record.secondTeam;
+}
+}  // namespace
+
 bool NamesTeams(const SpecialFixture& record, const TeamNames& teams) {
-  return (teams.first == record.firstTeam && teams.second == record.secondTeam) ||
-         (teams.second == record.firstTeam && teams.first == record.secondTeam);
+  return SameNames(teams.first, teams.second, record) || SameNames(teams.second, teams.first, record);
 }
 
 const SpecialFixture* FindSpecialFixture(const SpecialFixtureTable& table, std::string_view matchLine) {
