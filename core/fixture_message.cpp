@@ -1,5 +1,6 @@
 #include "fixture_message.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/special_fixtures.h"
@@ -19,8 +20,13 @@ void ComposeFixtureMessage(PlatformServices& platform, const SpecialFixtureTable
   const std::string_view parts[] = {specialText,    specialEnd,  record.competition, " - ",
                                     weekday,        ", ",        record.date,        kCrLf,
                                     record.match,   " - K/O: ",  record.kickOff,     tagged ? " **TODAY!**" : ""};
-  message.clear();
-  for (const std::string_view part : parts) message += part;
+  // The message's length is known from its parts, so the buffer is sized
+  // once and each part copied into place, without a check per part.
+  std::size_t size = 0;
+  for (const std::string_view part : parts) size += part.size();
+  message.resize(size);
+  char* at = message.data();
+  for (const std::string_view part : parts) at = std::copy(part.begin(), part.end(), at);
 }
 
 }  // namespace porthaven
