@@ -15,11 +15,14 @@ void ComposeFixtureMessage(PlatformServices& platform, const SpecialFixtureTable
   // The special text is read from the table where it stands, not copied.
   const SpecialFixture* special = FindSpecialFixture(specials, record.match);
   const std::string_view specialText = special ? std::string_view(special->specialText) : "";
-  const std::string_view specialEnd = special ? kCrLf : "";
+  // Choices between two views, where ones between two C texts would have
+  // their lengths counted at each message.
+  const std::string_view specialEnd = special ? std::string_view(kCrLf) : "";
+  const std::string_view tag = tagged ? std::string_view(" **TODAY!**") : "";
   const std::string weekday = WeekdayName(platform, date);
   const std::string_view parts[] = {specialText,    specialEnd,  record.competition, " - ",
                                     weekday,        ", ",        record.date,        kCrLf,
-                                    record.match,   " - K/O: ",  record.kickOff,     tagged ? " **TODAY!**" : ""};
+                                    record.match,   " - K/O: ",  record.kickOff,     tag};
   // The message's length is known from its parts, so the buffer is sized
   // once and each part copied into place, without a check per part.
   std::size_t size = 0;
