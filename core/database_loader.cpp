@@ -85,6 +85,7 @@ class DatabaseReading {
   const std::string* subject_ = nullptr;  // its text, where a stop quotes it
   std::string line_;
   std::string specialText_;
+  std::string message_;  // a fixture's message, before the pool takes a copy
   FixtureRecord record_;
   long long recordLine_ = 0;  // the record's date line
   bool somePast_ = false;
@@ -191,10 +192,9 @@ void DatabaseReading::AddFixture() {
   const bool tagged = date == today && now < kickOff;
   someCurrent_ = true;
   WorkOn(LoadStage::FixtureMessage, recordLine_ + 2, &record_.match);
-  std::string message =
-      FixtureMessage(platform_, database_.specialFixtures, record_, date, tagged);
+  ComposeFixtureMessage(platform_, database_.specialFixtures, record_, date, tagged, message_);
   WorkOn(LoadStage::FixtureAdd, recordLine_, nullptr);
-  database_.fixturePool.Add(std::move(message));
+  database_.fixturePool.Add(message_);
 }
 
 void DatabaseReading::ReadSection(TextInput& file, MessagePool& pool, std::string_view endLine,
@@ -204,7 +204,7 @@ void DatabaseReading::ReadSection(TextInput& file, MessagePool& pool, std::strin
     Read(file, stage, line_);
     const bool atEnd = line_ == endLine;
     if (report_ && !atEnd) Warn(linesRead_, EndLineWarning(line_, role));
-    pool.Add(std::move(line_));
+    pool.Add(line_);
     if (atEnd) return;
   }
 }

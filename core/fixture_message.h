@@ -22,8 +22,10 @@ struct FixtureRecord {
 // then competition, weekday and date, then match and kick-off, with the
 // " **TODAY!**" tag when `tagged`. Only the weekday is computed, from `date`,
 // the record's date line as the loader read it; the rest is shown as
-// written.
-std::string FixtureMessage(PlatformServices& platform, const SpecialFixtureTable& specials,
-                           const FixtureRecord& record, const Date& date, bool tagged);
+// written. The message replaces the text of `message`, whose storage is
+// reused.
+void ComposeFixtureMessage(PlatformServices& platform, const SpecialFixtureTable& specials,
+                           const FixtureRecord& record, const Date& date, bool tagged,
+                           std::string& message);
 
 }  // namespace porthaven

@@ -58,14 +58,14 @@ Kind KindWithMessages(const TeamDatabase& database, Kind drawn) {
 
 std::string NextFixture(SaverState& state) {
   const MessagePool& fixtures = state.TeamDatabase.fixturePool;
-  std::string text = fixtures.Item(state.FixtureCursor);
+  std::string text(fixtures.Item(state.FixtureCursor));
   ++state.FixtureCursor;
   if (state.FixtureCursor > fixtures.Count()) state.FixtureCursor = 1;
   return text;
 }
 
 std::string DrawTrivia(PlatformServices& platform, const MessagePool& trivia) {
-  return trivia.Item(Draw(platform, MessagesBeforeEnd(trivia, kEndTrivia)) + 1);
+  return std::string(trivia.Item(Draw(platform, MessagesBeforeEnd(trivia, kEndTrivia)) + 1));
 }
 
 // One draw among the loaded ad lines and the promotional lines behind the
@@ -73,7 +73,7 @@ std::string DrawTrivia(PlatformServices& platform, const MessagePool& trivia) {
 std::string DrawAd(PlatformServices& platform, const MessagePool& ads) {
   const int loaded = MessagesBeforeEnd(ads, kEndAds);
   const int k = Draw(platform, loaded + kPromoMessageCount);
-  return ads.Item(k < loaded ? k + 1 : ads.Count() + 1 + (k - loaded));
+  return std::string(ads.Item(k < loaded ? k + 1 : ads.Count() + 1 + (k - loaded)));
 }
 
 std::string ChooseMessage(PlatformServices& platform, SaverState& state) {

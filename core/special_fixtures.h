@@ -14,6 +14,10 @@ namespace porthaven {
 // SplitVersusLine gives it.
 std::string FindSpecialText(const SpecialFixtureTable& table, std::string_view matchLine);
 
+// The special fixture whose text FindSpecialText gives, or null when none
+// names the match line's teams; the same error 5.
+const SpecialFixture* FindSpecialFixture(const SpecialFixtureTable& table, std::string_view matchLine);
+
 // True when the special fixture names these two teams, in either order.
 bool NamesTeams(const SpecialFixture& record, const TeamNames& teams);
 

@@ -13,16 +13,24 @@ constexpr const char* kErrorSource = "TeamDatabase";
 
 MessagePool::MessagePool() : slots_(kCapacity + 1) {}
 
-const std::string& MessagePool::Item(int slot) const {
-  static const std::string kEmpty;
-  if (slot < 0 || slot > StorageEnd()) return kEmpty;
-  return slots_[static_cast<std::size_t>(slot)];
+std::string_view MessagePool::Item(int slot) const {
+  if (slot < 0 || slot > StorageEnd()) return {};
+  const Span span = slots_[static_cast<std::size_t>(slot)];
+  return std::string_view(texts_).substr(span.offset, span.size);
 }
 
-void MessagePool::Add(std::string item) {
+MessagePool::Span MessagePool::Store(std::string_view text) {
+  const Span span{texts_.size(), text.size()};
+  // An item of the pool's own is read by append before the block moves.
+  texts_.append(text);
+  return span;
+}
+
+void MessagePool::Add(std::string_view item) {
   if (count_ + 1 > StorageEnd()) RaiseError(kSubscriptOutOfRange, kErrorSource);
+  const Span span = Store(item);
   ++count_;
-  slots_[static_cast<std::size_t>(count_)] = std::move(item);
+  slots_[static_cast<std::size_t>(count_)] = span;
 }
 
 void MessagePool::CutStorageToCount() { SetStorageEnd(count_); }
@@ -32,9 +40,9 @@ void MessagePool::SetStorageEnd(int lastSlot) {
   slots_.shrink_to_fit();
 }
 
-void MessagePool::SetItem(int slot, std::string item) {
+void MessagePool::SetItem(int slot, std::string_view item) {
   if (slot < 0 || slot > StorageEnd()) RaiseError(kSubscriptOutOfRange, kErrorSource);
-  slots_[static_cast<std::size_t>(slot)] = std::move(item);
+  slots_[static_cast<std::size_t>(slot)] = Store(item);
 }
 
 void SpecialFixtureTable::Add(SpecialFixture record) {

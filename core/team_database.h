@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace porthaven {
 
 // A list of message texts in numbered slots. Slot 0 is never filled; items
 // stand in slots 1 to Count in the order they were added. A fresh pool has
-// storage for slots 0 to 100.
+// storage for slots 0 to 100. The texts stand one after another in one
+// block, so that a pool of a hundred lines costs a few allocations, not a
+// hundred.
 class MessagePool {
  public:
   static constexpr int kCapacity = 100;
@@ -18,12 +22,14 @@ class MessagePool {
   std::int16_t Count() const { return count_; }
   // The last slot the storage reaches.
   int StorageEnd() const { return static_cast<int>(slots_.size()) - 1; }
-  // The text in a slot; a slot that holds nothing, or that lies outside the
-  // storage, reads as the empty text.
-  const std::string& Item(int slot) const;
-  // Stores the item in the slot after the last one and counts it. Error 9
-  // when the storage has no such slot; the pool is then unchanged.
-  void Add(std::string item);
+  // The text in a slot, valid until the pool next changes; a slot that
+  // holds nothing, or that lies outside the storage, reads as the empty
+  // text.
+  std::string_view Item(int slot) const;
+  // Stores a copy of the item, which may be one of the pool's own, in the
+  // slot after the last one and counts it. Error 9 when the storage has no
+  // such slot; the pool is then unchanged.
+  void Add(std::string_view item);
   // Cuts the storage back so that it ends at slot Count.
   void CutStorageToCount();
   // Cuts or grows the storage so that it ends at this slot, keeping the
@@ -31,10 +37,19 @@ class MessagePool {
   void SetStorageEnd(int lastSlot);
   // Replaces the text of a slot without counting it. Error 9 when the
   // storage has no such slot.
-  void SetItem(int slot, std::string item);
+  void SetItem(int slot, std::string_view item);
 
  private:
-  std::vector<std::string> slots_;
+  // Where a slot's text stands in the block.
+  struct Span {
+    std::size_t offset = 0;
+    std::size_t size = 0;
+  };
+  // Copies the text to the block's end and says where it stands.
+  Span Store(std::string_view text);
+
+  std::string texts_;  // a replaced text stays behind, unread
+  std::vector<Span> slots_;
   std::int16_t count_ = 0;
 };
 

@@ -9,7 +9,6 @@ namespace porthaven {
 
 namespace {
 constexpr std::size_t kChunk = 16 * 1024;
-constexpr int kEnd = -1;
 
 // The first CR or LF in [begin, end), or `end`: two memchr scans, the
 // second only as far as the first LF, are much faster than a loop over the
@@ -37,8 +36,8 @@ bool TextInput::Refill() {
   return size_ != 0;
 }
 
-int TextInput::Peek() {
-  if (position_ == size_ && !Refill()) return kEnd;
+int TextInput::PeekAfterRefill() {
+  if (!Refill()) return kEnd;
   return static_cast<unsigned char>(buffer_[position_]);
 }
 

@@ -60,9 +60,16 @@ class TextInput {
   void Close();
 
  private:
+  static constexpr int kEnd = -1;
+
   // Reads the next chunk of the file into the buffer; false at its end.
   bool Refill();
-  int Peek();
+  // The next character, or kEnd. Inline: it runs a few times per line, and
+  // only a used-up buffer needs the call that refills it.
+  int Peek() {
+    return position_ != size_ ? static_cast<unsigned char>(buffer_[position_]) : PeekAfterRefill();
+  }
+  int PeekAfterRefill();
   int Get();
   void SkipLineEndAfterCr();
   // Reads one line into `line`, or passes over it when `line` is null.

@@ -47,7 +47,7 @@ Load LoadAt(const std::optional<std::string>& bytes, TimeOfDay now = At(12, 0),
 
 std::vector<std::string> Items(const MessagePool& pool) {
   std::vector<std::string> items;
-  for (int slot = 1; slot <= pool.Count(); ++slot) items.push_back(pool.Item(slot));
+  for (int slot = 1; slot <= pool.Count(); ++slot) items.emplace_back(pool.Item(slot));
   return items;
 }
 

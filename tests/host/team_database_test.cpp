@@ -54,6 +54,20 @@ TEST(MessagePool, CutStorageEndsAtTheCountAndTakesNoMore) {
   EXPECT_EQ(empty.StorageEnd(), 0);
 }
 
+// The loader doubles its out-of-date warning by adding the pool's own last
+// item, and the texts' storage grows as items come in.
+TEST(MessagePool, AddsACopyOfItsOwnItemAndKeepsEveryTextAsTheStorageGrows) {
+  MessagePool pool;
+  const std::string warning(1000, 'w');
+  pool.Add(warning);
+  for (int i = 2; i <= 100; ++i) pool.Add(pool.Item(pool.Count()));
+  pool.SetItem(50, "replaced");
+  for (int slot = 1; slot <= 100; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(pool.Item(slot), slot == 50 ? std::string("replaced") : warning);
+  }
+}
+
 TEST(SpecialFixtureTable, HoldsTenRecords) {
   SpecialFixtureTable table;
   for (int i = 1; i <= 10; ++i) table.Add({"text " + std::to_string(i), "A", "B"});
