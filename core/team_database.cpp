@@ -9,9 +9,13 @@ namespace porthaven {
 namespace {
 // Named for the store the item did not fit in, as the error box shows it.
 constexpr const char* kErrorSource = "TeamDatabase";
+
+// Room from the start for a full pool of lines of a screen's width, so that
+// the block seldom moves while a database's lines come in.
+constexpr std::size_t kTypicalLineLength = 80;
 }  // namespace
 
-MessagePool::MessagePool() : slots_(kCapacity + 1) {}
+MessagePool::MessagePool() : slots_(kCapacity + 1) { texts_.reserve(kCapacity * kTypicalLineLength); }
 
 std::string_view MessagePool::Item(int slot) const {
   if (slot < 0 || slot > StorageEnd()) return {};
