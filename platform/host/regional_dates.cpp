@@ -98,6 +98,19 @@ int FullYear(std::string_view digits) {
   return value;
 }
 
+// The time of up to three parts (hours, minutes, seconds), on a 12-hour
+// clock when `meridiem`.
+std::optional<TimeOfDay> TimeOfParts(const std::array<int, 3>& parts, int count, bool meridiem, bool pm) {
+  if (count == 1 && !meridiem) return std::nullopt;  // a bare number is no time
+  int hour = parts[0];
+  if (meridiem) {
+    if (hour < 1 || hour > 12) return std::nullopt;
+    hour = hour % 12 + (pm ? 12 : 0);
+  }
+  if (hour > 23 || parts[1] > 59 || parts[2] > 59) return std::nullopt;
+  return TimeOfDay{hour * 3600 + parts[1] * 60 + parts[2]};
+}
+
 // Reads "h[:mm[:ss]] [am|pm]" from tokens[i...], to the end.
 std::optional<TimeOfDay> ReadTime(const Tokens& tokens, std::size_t i) {
   std::array<int, 3> parts{0, 0, 0};
@@ -121,20 +134,75 @@ std::optional<TimeOfDay> ReadTime(const Tokens& tokens, std::size_t i) {
     ++i;
   }
   if (i != tokens.size()) return std::nullopt;
-  if (count == 1 && !meridiem) return std::nullopt;  // a bare number is no time
-  int hour = parts[0];
-  if (meridiem) {
-    if (hour < 1 || hour > 12) return std::nullopt;
-    hour = hour % 12 + (pm ? 12 : 0);
+  return TimeOfParts(parts, count, meridiem, pm);
+}
+
+// The year, month and day of two or three numbers with no month name: year
+// first when the first number has three digits or more, else day and month
+// in the regional order, then the year.
+std::optional<Date> DateOfNumbers(const std::array<std::string_view, 3>& numbers, std::size_t count,
+                                  Regional regional, int currentYear) {
+  if (count != 2 && count != 3) return std::nullopt;
+  int year = currentYear, month = 0, day = 0;
+  if (numbers[0].size() >= 3) {
+    if (count != 3) return std::nullopt;
+    year = FullYear(numbers[0]);
+    month = NumberValue(numbers[1]);
+    day = NumberValue(numbers[2]);
+  } else {
+    const int first = NumberValue(numbers[0]);
+    const int second = NumberValue(numbers[1]);
+    day = regional == Regional::UK ? first : second;
+    month = regional == Regional::UK ? second : first;
+    if (count == 3) year = FullYear(numbers[2]);
   }
-  if (hour > 23 || parts[1] > 59 || parts[2] > 59) return std::nullopt;
-  return TimeOfDay{hour * 3600 + parts[1] * 60 + parts[2]};
+  if (!IsValidDate(year, month, day)) return std::nullopt;
+  return Date{year, month, day};
+}
+
+// The forms a team database is written in, "18/12/2026" and "15:00": runs
+// of digits with date separators, or with colons, and nothing else. They are
+// read straight from the text; a text of any other form, or one these rules
+// refuse, is left to the token list, which reads these forms alike.
+std::optional<DateTimeValue> ReadPlainForm(std::string_view text, Regional regional, int currentYear) {
+  std::array<std::string_view, 3> runs;
+  std::size_t count = 0;
+  bool colons = false;
+  for (std::size_t i = 0;;) {
+    const std::size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == start || i - start > 4 || count == runs.size()) return std::nullopt;
+    runs[count++] = text.substr(start, i - start);
+    if (i == text.size()) break;
+    const char separator = text[i++];
+    const bool colon = separator == ':';
+    if (!colon && separator != '/' && separator != '-' && separator != '.') return std::nullopt;
+    if (count > 1 && colon != colons) return std::nullopt;
+    colons = colon;
+  }
+  DateTimeValue value;
+  if (colons) {
+    std::array<int, 3> parts{0, 0, 0};
+    for (std::size_t n = 0; n < count; ++n) {
+      if (runs[n].size() > 2) return std::nullopt;
+      parts[n] = NumberValue(runs[n]);
+    }
+    const auto time = TimeOfParts(parts, static_cast<int>(count), false, false);
+    if (!time) return std::nullopt;
+    value.time = *time;
+    return value;
+  }
+  const auto date = DateOfNumbers(runs, count, regional, currentYear);
+  if (!date) return std::nullopt;
+  value.date = *date;
+  return value;
 }
 
 }  // namespace
 
 std::optional<DateTimeValue> ParseRegionalDateTime(std::string_view text, Regional regional,
                                                    int currentYear) {
+  if (const auto plain = ReadPlainForm(text, regional, currentYear)) return plain;
   // One token list per thread, kept from call to call: the loader parses a
   // few hundred texts at each start.
   thread_local Tokens tokens;
@@ -189,37 +257,25 @@ std::optional<DateTimeValue> ParseRegionalDateTime(std::string_view text, Region
   // No part of a date has more than four digits (nor would fit an int).
   for (std::size_t n = 0; n < numberCount; ++n)
     if (numbers[n].size() > 4) return std::nullopt;
-  int year = currentYear, month = 0, day = 0;
-  if (monthFromName != 0) {
-    // "18 December 2026", "December 18, 2026", "18 Dec".
-    if (numberCount == 0 || numberCount > 2) return std::nullopt;
-    month = monthFromName;
-    if (numberCount == 2) {
-      // The number next to the name on its left, or right after it, is the day.
-      const std::size_t dayIndex = monthNamePosition == 0 ? 0 : monthNamePosition - 1;
-      day = NumberValue(numbers[dayIndex]);
-      year = FullYear(numbers[1 - dayIndex]);
-    } else {
-      day = NumberValue(numbers[0]);
-    }
-  } else if (numberCount == 3 || numberCount == 2) {
-    if (numbers[0].size() >= 3) {
-      if (numberCount != 3) return std::nullopt;
-      year = FullYear(numbers[0]);
-      month = NumberValue(numbers[1]);
-      day = NumberValue(numbers[2]);
-    } else {
-      const int first = NumberValue(numbers[0]);
-      const int second = NumberValue(numbers[1]);
-      day = regional == Regional::UK ? first : second;
-      month = regional == Regional::UK ? second : first;
-      if (numberCount == 3) year = FullYear(numbers[2]);
-    }
-  } else {
-    return std::nullopt;
+  if (monthFromName == 0) {
+    const auto date = DateOfNumbers(numbers, numberCount, regional, currentYear);
+    if (!date) return std::nullopt;
+    value.date = *date;
+    return value;
   }
-  if (!IsValidDate(year, month, day)) return std::nullopt;
-  value.date = Date{year, month, day};
+  // "18 December 2026", "December 18, 2026", "18 Dec".
+  if (numberCount == 0 || numberCount > 2) return std::nullopt;
+  int year = currentYear, day = 0;
+  if (numberCount == 2) {
+    // The number next to the name on its left, or right after it, is the day.
+    const std::size_t dayIndex = monthNamePosition == 0 ? 0 : monthNamePosition - 1;
+    day = NumberValue(numbers[dayIndex]);
+    year = FullYear(numbers[1 - dayIndex]);
+  } else {
+    day = NumberValue(numbers[0]);
+  }
+  if (!IsValidDate(year, monthFromName, day)) return std::nullopt;
+  value.date = Date{year, monthFromName, day};
   return value;
 }
 
