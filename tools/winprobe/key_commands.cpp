@@ -3,6 +3,7 @@
 
 #include "commands.h"
 #include "failures.h"
+#include "input_poster.h"
 #include "key_names.h"
 #include "selectors.h"
 #include "window_lines.h"
@@ -17,10 +18,6 @@ namespace {
 constexpr LPARAM kRepeatOnce = 1;
 constexpr LPARAM kExtendedBit = 1 << 24;
 constexpr LPARAM kKeyUpBits = (1 << 30) | (1u << 31);
-
-void Post(HWND receiver, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!PostMessageA(receiver, message, wParam, lParam)) ThrowLastError("PostMessageA");
-}
 
 void PrintReceiver(const Target& target) {
   std::printf("%s\n", target.control ? ControlLine(*target.control, target.window.handle).c_str()
@@ -39,11 +36,11 @@ int SendKeys(Arguments& arguments) {
     if (!key) throw UsageError{"unknown key \"" + name + "\""};
     keys.push_back(*key);
   }
+  InputPoster poster(target.Receiver());
   for (const VirtualKey& key : keys) {
     const LPARAM stroke = kRepeatOnce | (static_cast<LPARAM>(MapVirtualKeyA(key.code, MAPVK_VK_TO_VSC)) << 16) |
                           (key.extended ? kExtendedBit : 0);
-    Post(target.Receiver(), WM_KEYDOWN, key.code, stroke);
-    Post(target.Receiver(), WM_KEYUP, key.code, stroke | kKeyUpBits);
+    if (!poster.Post(WM_KEYDOWN, key.code, stroke) || !poster.Post(WM_KEYUP, key.code, stroke | kKeyUpBits)) break;
   }
   PrintReceiver(target);
   return kExitOk;
@@ -53,7 +50,9 @@ int TypeText(Arguments& arguments) {
   const Target target = TakeTarget(arguments);
   const auto words = arguments.TakePositionals();
   if (words.size() != 1) throw UsageError{"give the text as one word (quote it)"};
-  for (const char c : words.front()) Post(target.Receiver(), WM_CHAR, static_cast<unsigned char>(c), kRepeatOnce);
+  InputPoster poster(target.Receiver());
+  for (const char c : words.front())
+    if (!poster.Post(WM_CHAR, static_cast<unsigned char>(c), kRepeatOnce)) break;
   PrintReceiver(target);
   return kExitOk;
 }

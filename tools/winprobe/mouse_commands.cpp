@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "failures.h"
+#include "input_poster.h"
 #include "selectors.h"
 #include "window_lines.h"
 
@@ -58,10 +59,10 @@ void PlacePointer(POINT screen) {
   if (!SetCursorPos(screen.x, screen.y)) ThrowLastError("SetCursorPos");
 }
 
-void PostMouse(HWND receiver, UINT message, WPARAM buttons, POINT screen) {
+bool PostMouse(InputPoster& poster, UINT message, WPARAM buttons, POINT screen) {
   POINT client = screen;
-  ScreenToClient(receiver, &client);
-  if (!PostMessageA(receiver, message, buttons, MAKELPARAM(client.x, client.y))) ThrowLastError("PostMessageA");
+  ScreenToClient(poster.Receiver(), &client);
+  return poster.Post(message, buttons, MAKELPARAM(client.x, client.y));
 }
 
 // The receiver as it was before the input reached it: a click may close it.
@@ -89,12 +90,14 @@ int Click(Arguments& arguments) {
   const HWND top = target.window.handle;
   const HWND receiver = ReceiverAt(top, screen);
   const std::string receiverLine = ReceiverLine(receiver, top);
+  InputPoster poster(receiver);
   if (!inPlace) {
     PlacePointer(screen);
-    PostMouse(receiver, WM_MOUSEMOVE, 0, screen);
+    PostMouse(poster, WM_MOUSEMOVE, 0, screen);
   }
-  PostMouse(receiver, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, right ? MK_RBUTTON : MK_LBUTTON, screen);
-  PostMouse(receiver, right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, screen);
+  if (PostMouse(poster, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, right ? MK_RBUTTON : MK_LBUTTON, screen)) {
+    PostMouse(poster, right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, screen);
+  }
   std::printf("%s\n", receiverLine.c_str());
   return kExitOk;
 }
@@ -111,7 +114,8 @@ int MoveMouse(Arguments& arguments) {
   if (top == nullptr) return kExitOk;
   const HWND receiver = ReceiverAt(top, screen);
   const std::string receiverLine = ReceiverLine(receiver, top);
-  PostMouse(receiver, WM_MOUSEMOVE, 0, screen);
+  InputPoster poster(receiver);
+  PostMouse(poster, WM_MOUSEMOVE, 0, screen);
   std::printf("%s\n", receiverLine.c_str());
   return kExitOk;
 }
