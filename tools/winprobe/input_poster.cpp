@@ -5,7 +5,6 @@
 namespace winprobe {
 
 bool InputPoster::Post(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (gone_) return false;
   if (PostMessageA(receiver_, message, wParam, lParam)) {
     posted_ = true;
     return true;
@@ -16,7 +15,6 @@ bool InputPoster::Post(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!posted_ || (error != ERROR_INVALID_WINDOW_HANDLE && error != ERROR_INVALID_PARAMETER)) {
     ThrowLastError("PostMessageA");
   }
-  gone_ = true;
   return false;
 }
 

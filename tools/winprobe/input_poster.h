@@ -19,7 +19,6 @@ class InputPoster {
  private:
   HWND receiver_;
   bool posted_ = false;
-  bool gone_ = false;
 };
 
 }  // namespace winprobe
