@@ -341,11 +341,11 @@ void Win32Control::FitContent() {
 void Win32Control::MeasureLabel() const {
   if (!measureDue_) return;
   measureDue_ = false;
-  WindowDC screen(nullptr);
-  SelectedObject font(screen.get(), font_.get());
+  const HDC measuring = form_.Drawing().Measuring();
+  SelectedObject font(measuring, font_.get());
   RECT rect{0, 0, 0, 0};
   const std::string measured = text_.empty() ? std::string(" ") : text_;
-  DrawTextA(screen.get(), measured.c_str(), static_cast<int>(measured.size()), &rect,
+  DrawTextA(measuring, measured.c_str(), static_cast<int>(measured.size()), &rect,
             DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
   const int border = border_ ? 2 * kLabelBorder : 0;
   width_ = (text_.empty() ? 0 : rect.right) + border;
@@ -426,7 +426,7 @@ LRESULT Win32Control::HandleOwnClassMessage(UINT message, WPARAM wParam, LPARAM 
     case WM_ERASEBKGND:
       return 1;  // the paint fills the whole control
     case WM_PAINT:
-      PaintBuffered(window, [this](HDC dc, const RECT& area) { PaintContent(dc, area); });
+      PaintBuffered(window, form_.Drawing(), [this](HDC dc, const RECT& area) { PaintContent(dc, area); });
       return 0;
     case WM_PRINTCLIENT:
       PrintClient(window, reinterpret_cast<HDC>(wParam),

@@ -303,6 +303,8 @@ HBRUSH Win32Form::Brush(COLORREF colour) {
   return brush.get();
 }
 
+DrawingContexts& Win32Form::Drawing() { return platform_.Drawing(); }
+
 Win32Control* Win32Form::ControlOfWindow(HWND window) {
   const auto found = controlsByWindow_.find(window);
   return found == controlsByWindow_.end() ? nullptr : found->second;
@@ -407,7 +409,7 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;  // the paint fills the whole window
     case WM_PAINT:
-      PaintBuffered(window, [this](HDC dc, const RECT& area) { PaintContent(dc, area); });
+      PaintBuffered(window, Drawing(), [this](HDC dc, const RECT& area) { PaintContent(dc, area); });
       return 0;
     case WM_PRINTCLIENT:
       PrintClient(window, reinterpret_cast<HDC>(wParam),

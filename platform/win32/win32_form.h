@@ -12,6 +12,7 @@
 #include "win32_gdi.h"
 #include "win32_image.h"
 #include "win32_label_layer.h"
+#include "win32_paint.h"
 #include "win32_timer.h"
 #include "win32_windows.h"
 
@@ -166,6 +167,7 @@ class Win32Form : public Form {
   FormEvents& Events() { return events_; }
   COLORREF Background() const;
   HBRUSH Brush(COLORREF colour);
+  DrawingContexts& Drawing();
   Win32Control* ControlOfWindow(HWND window);
   // The labels of a container window (the form's or a control's).
   LabelLayer* LabelsOfWindow(HWND window);

@@ -14,26 +14,48 @@ constexpr int kBandRows = 64;
 
 }  // namespace
 
-void PaintBuffered(HWND window, const PaintContentFunction& paintContent) {
+DrawingContexts::DrawingContexts() : measuring_(nullptr), buffer_(nullptr) {}
+
+DrawingContexts::~DrawingContexts() {
+  // A bitmap is deleted only once no context holds it.
+  if (bufferDefault_) SelectObject(buffer_.get(), bufferDefault_);
+}
+
+HDC DrawingContexts::Buffer(HDC screen, int width, int rows) {
+  if (!buffer_.get()) return nullptr;
+  if (width <= width_ && rows <= rows_) return buffer_.get();
+  const int grownWidth = std::max(width, width_);
+  const int grownRows = std::max(rows, rows_);
+  BitmapObject grown(CreateCompatibleBitmap(screen, grownWidth, grownRows));
+  if (!grown) return nullptr;
+  const HGDIOBJ previous = SelectObject(buffer_.get(), grown.get());
+  if (!previous || previous == HGDI_ERROR) return nullptr;
+  if (!bufferDefault_) bufferDefault_ = previous;
+  pixels_ = std::move(grown);  // the old one, now unselected, goes
+  width_ = grownWidth;
+  rows_ = grownRows;
+  return buffer_.get();
+}
+
+void PaintBuffered(HWND window, DrawingContexts& drawing, const PaintContentFunction& paintContent) {
   PaintCycle paint(window);
   const RECT area = paint.Area();
   const int width = area.right - area.left;
   const int height = area.bottom - area.top;
   if (width <= 0 || height <= 0) return;
-  MemoryDC buffer(paint.get());
-  BitmapObject pixels(CreateCompatibleBitmap(paint.get(), width, std::min(height, kBandRows)));
-  if (!buffer.get() || !pixels) {
+  const HDC buffer = drawing.Buffer(paint.get(), width, std::min(height, kBandRows));
+  if (!buffer) {
     paintContent(paint.get(), area);  // no memory to spare: straight to the screen
     return;
   }
-  SelectedObject selected(buffer.get(), pixels.get());
+  SavedDCState state(buffer);
   for (int top = area.top; top < area.bottom; top += kBandRows) {
     const RECT band{area.left, top, area.right, std::min<int>(top + kBandRows, area.bottom)};
     // The buffer's origin is the band's corner, so the content draws in
     // client co-ordinates; each band reaches the screen complete.
-    SetWindowOrgEx(buffer.get(), band.left, band.top, nullptr);
-    paintContent(buffer.get(), band);
-    BitBlt(paint.get(), band.left, band.top, width, band.bottom - band.top, buffer.get(), band.left,
+    SetWindowOrgEx(buffer, band.left, band.top, nullptr);
+    paintContent(buffer, band);
+    BitBlt(paint.get(), band.left, band.top, width, band.bottom - band.top, buffer, band.left,
            band.top, SRCCOPY);
   }
 }

@@ -2,18 +2,47 @@
 
 #include <functional>
 
+#include "win32_gdi.h"
 #include "win32_windows.h"
 
 namespace porthaven {
+
+// The device contexts that the program's windows paint and measure text
+// through, kept from one paint to the next: getting the screen's context, or
+// making a memory context and bitmap, costs more than drawing a line of text.
+// One set serves every window, as the program's one thread paints one window
+// at a time.
+class DrawingContexts {
+ public:
+  DrawingContexts();
+  ~DrawingContexts();
+  DrawingContexts(const DrawingContexts&) = delete;
+  DrawingContexts& operator=(const DrawingContexts&) = delete;
+
+  // A memory context of the screen's resolution, to measure text in.
+  HDC Measuring() const { return measuring_.get(); }
+  // The paint buffer: a memory context with a bitmap like `screen`'s of at
+  // least `width` by `rows` pixels selected; nullptr when there is no memory
+  // for it. The bitmap grows to the largest asked for and stays.
+  HDC Buffer(HDC screen, int width, int rows);
+
+ private:
+  MemoryDC measuring_;
+  MemoryDC buffer_;
+  BitmapObject pixels_;
+  HGDIOBJ bufferDefault_ = nullptr;  // the bitmap the buffer was made with
+  int width_ = 0;
+  int rows_ = 0;
+};
 
 // Draws a container's content: a device context and the part of the client
 // area to draw, in client co-ordinates.
 using PaintContentFunction = std::function<void(HDC dc, const RECT& area)>;
 
-// WM_PAINT of a container: its content is drawn into a memory bitmap of the
-// area to repaint and then copied to the screen in one step, so that the
+// WM_PAINT of a container: its content is drawn into the paint buffer, band
+// by band, and each band copied to the screen in one step, so that the
 // background never shows alone between the fill and the labels (no flicker).
-void PaintBuffered(HWND window, const PaintContentFunction& paintContent);
+void PaintBuffered(HWND window, DrawingContexts& drawing, const PaintContentFunction& paintContent);
 
 // WM_PRINTCLIENT of a container: its content drawn straight into the caller's
 // device context, for pictures of a window taken off screen.

@@ -8,6 +8,7 @@
 
 #include "platform/platform_services.h"
 #include "runtime/random_source.h"
+#include "win32_paint.h"
 #include "win32_windows.h"
 
 namespace porthaven {
@@ -83,6 +84,8 @@ class Win32Platform : public PlatformServices {
   // once the event being handled is over.
   void FormUnloaded(Win32Form& form);
 
+  DrawingContexts& Drawing() { return drawing_; }
+
  protected:
   // End(): ExitProcess(0).
   void EndProgram() override;
@@ -97,6 +100,7 @@ class Win32Platform : public PlatformServices {
   LCID locale_;
   bool reporting_ = false;
   RandomSource random_;
+  DrawingContexts drawing_;  // outlives the forms that draw through it
   std::vector<std::unique_ptr<Win32Form>> forms_;     // loaded
   std::vector<std::unique_ptr<Win32Form>> unloaded_;  // waiting for deletion
 };

@@ -137,6 +137,36 @@ TEST(Paint, AMessageChangeRepaintsOnlyTheOldAndNewPlacesOfTheLabel) {
   form.Unload();
 }
 
+// Paints go through one buffer that the program keeps: a small repaint
+// first, then one of the whole window, which needs a larger buffer, and
+// each reaches the screen whole.
+TEST(Paint, RepaintsThroughTheKeptBufferReachTheScreenWhole) {
+  Win32Platform platform;
+  FormEvents events;
+  Form& form = platform.LoadForm(PaintedForm(), events);
+  form.Show();
+  HWND window = reinterpret_cast<HWND>(form.Handle());
+  UpdateWindow(window);
+  const auto onScreen = [&](int x, int y) { return GetPixel(WindowDC(window).get(), x, y); };
+
+  Control& label = form.Item("Label1");
+  label.Move(150, 1500);
+  UpdateWindow(window);
+  int red = 0;
+  for (int x = 10; x < 200; ++x) red += onScreen(x, 112) == kRed;
+  EXPECT_GT(red, 10) << "the label at its new place";
+
+  // The window grows past the buffer's width and is painted whole.
+  SetWindowPos(window, nullptr, 0, 0, 900, 400, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client;
+  GetClientRect(window, &client);
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
+  EXPECT_EQ(onScreen(client.right - 2, client.bottom - 2), kFormGrey);
+  EXPECT_EQ(onScreen(client.right - 2, 70), kFormGrey);
+  form.Unload();
+}
+
 // A frame inside a frame, as the settings window has them: each caption in
 // its own colour and weight, and a picture of a frame taken by a themed
 // control behind it (which draws on with the context it gets back) leaves
