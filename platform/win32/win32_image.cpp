@@ -13,6 +13,9 @@ namespace {
 
 HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
 
+// The name of an artwork's bitmap for 96-dpi screens: this, then its own name.
+constexpr const char* kHalfSizePrefix = "Dpi96_";
+
 SIZE BitmapSize(HBITMAP image) {
   BITMAP bitmap{};
   GetObjectA(image, sizeof(bitmap), &bitmap);
@@ -69,10 +72,14 @@ void Resample(Source source, int from, Target target, int to) {
   }
 }
 
+HRSRC FindBitmap(const std::string& name) {
+  return FindResourceA(Instance(), name.c_str(), MAKEINTRESOURCEA(2) /* RT_BITMAP */);
+}
+
 // The pixel size in the header of a bitmap resource; nullopt when the
 // program carries no such bitmap or its header is no picture's.
 std::optional<SIZE> ResourceBitmapSize(const std::string& name) {
-  HRSRC found = FindResourceA(Instance(), name.c_str(), MAKEINTRESOURCEA(2) /* RT_BITMAP */);
+  HRSRC found = FindBitmap(name);
   HGLOBAL loaded = found ? LoadResource(Instance(), found) : nullptr;
   const void* data = loaded ? LockResource(loaded) : nullptr;
   if (!data || SizeofResource(Instance(), found) < sizeof(BITMAPINFOHEADER)) return std::nullopt;
@@ -135,16 +142,31 @@ void ScaledImage::Draw(HDC dc, POINT at) const {
                     DIB_RGB_COLORS);
 }
 
-Artwork::Artwork(std::string name) : name_(std::move(name)) {
-  const std::optional<SIZE> pixels = ResourceBitmapSize(name_);
+// With a drawing at half the size, the artwork's size is twice that one's:
+// the large bitmap's header is not read, so a screen that shows only the
+// small one never touches the large one's pages.
+Artwork::Artwork(std::string name)
+    : name_(std::move(name)), halfSizePixels_(ResourceBitmapSize(kHalfSizePrefix + name_)) {
+  std::optional<SIZE> pixels;
+  if (!halfSizePixels_) {
+    pixels = ResourceBitmapSize(name_);
+  } else if (FindBitmap(name_)) {
+    pixels = SIZE{2 * halfSizePixels_->cx, 2 * halfSizePixels_->cy};
+  }
   if (!pixels) RaiseError(kInvalidPicture, "LoadPicture");
   pixels_ = *pixels;
+}
+
+std::string Artwork::SourceFor(SIZE shown) const {
+  const bool halfIsEnough =
+      halfSizePixels_ && shown.cx <= halfSizePixels_->cx && shown.cy <= halfSizePixels_->cy;
+  return halfIsEnough ? kHalfSizePrefix + name_ : name_;
 }
 
 void Artwork::Draw(HDC dc, POINT at, SIZE shown) {
   if (!scaled_ || scaled_->Size().cx != shown.cx || scaled_->Size().cy != shown.cy) {
     BitmapObject image(static_cast<HBITMAP>(
-        LoadImageA(Instance(), name_.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+        LoadImageA(Instance(), SourceFor(shown).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     // Nothing to draw when the system cannot read it now (out of memory).
     if (!image) return;
     scaled_.emplace(dc, image.get(), shown);

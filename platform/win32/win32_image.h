@@ -29,22 +29,29 @@ class ScaledImage {
   std::vector<std::uint32_t> pixels_;  // top row first
 };
 
-// A picture's artwork: a bitmap carried with the program. Its size is read
-// from the program's resources when the picture is made; the bitmap itself
-// is read at the first drawing and scaled to the size shown, and only the
-// scaled pixels are kept, so the full-size artwork takes no memory while the
-// program runs and a repaint does no averaging.
+// A picture's artwork: a bitmap carried with the program, drawn at 192 dpi,
+// and with it, for some, the same at half the size for 96-dpi screens (named
+// with "Dpi96_" before it). Their size is read from the program's resources
+// when the picture is made; a bitmap itself is read at the first drawing
+// (the smaller one when it is large enough for the size shown) and scaled to
+// that size, and only the scaled pixels are kept: the artwork takes no
+// memory while the program runs, a repaint does no averaging, and a 96-dpi
+// screen never reads the large bitmaps.
 class Artwork {
  public:
   // Error 481 when the program carries no bitmap of that name.
   explicit Artwork(std::string name);
-  // The artwork's own size in pixels.
+  // The artwork's own size in pixels, at 192 dpi.
   SIZE Pixels() const { return pixels_; }
   void Draw(HDC dc, POINT at, SIZE shown);
 
  private:
+  // The bitmap that a drawing of the size shown is scaled from.
+  std::string SourceFor(SIZE shown) const;
+
   std::string name_;
   SIZE pixels_;
+  std::optional<SIZE> halfSizePixels_;  // of the 96-dpi bitmap, when there is one
   std::optional<ScaledImage> scaled_;
 };
 

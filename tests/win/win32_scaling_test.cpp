@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "platform/win32/win32_gdi.h"
 #include "platform/win32/win32_image.h"
 #include "platform/win32/win32_units.h"
 
@@ -115,6 +120,76 @@ TEST(Artwork, ShrinksThroughAFilterThatAverages) {
   DeleteObject(canvas);
   DeleteDC(target);
   DeleteObject(image);
+}
+
+// What a drawing leaves in a 32-bit bitmap of `size`, top row first.
+std::vector<std::uint32_t> Drawn(SIZE size, const std::function<void(HDC)>& draw) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = size.cx;
+  info.bmiHeader.biHeight = -size.cy;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  MemoryDC dc(nullptr);
+  BitmapObject canvas(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!canvas) return {};
+  {
+    SelectedObject selected(dc.get(), canvas.get());
+    draw(dc.get());
+    GdiFlush();
+  }
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  return {pixels, pixels + static_cast<std::size_t>(size.cx) * size.cy};
+}
+
+int LargestChannelDifference(std::uint32_t a, std::uint32_t b) {
+  int largest = 0;
+  for (int shift : {0, 8, 16}) {
+    largest = std::max(largest, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                         static_cast<int>((b >> shift) & 0xFF)));
+  }
+  return largest;
+}
+
+// The saver carries each picture twice: drawn at 192 dpi, and at half that
+// size for 96-dpi screens, which then read only the small one. The small
+// one is the large one averaged: a 96-dpi screen shows what the filter would
+// have made of the large one.
+TEST(Artwork, EachPictureHasAHalfSizeDrawingThatIsTheLargeOneAveraged) {
+  for (const char* name : {"PicLogo", "PicPlayer1", "PicPlayer2", "PicPlayer3", "PicPlayer4",
+                           "PicPhone", "PicComputer"}) {
+    SCOPED_TRACE(name);
+    const auto load = [](const std::string& resource) {
+      return BitmapObject(static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), resource.c_str(),
+                                                          IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    };
+    const BitmapObject large = load(name);
+    const BitmapObject half = load(std::string("Dpi96_") + name);
+    ASSERT_TRUE(large && half);
+    BITMAP largeSize{}, halfSize{};
+    GetObjectA(large.get(), sizeof largeSize, &largeSize);
+    GetObjectA(half.get(), sizeof halfSize, &halfSize);
+    EXPECT_EQ(largeSize.bmWidth, 2 * halfSize.bmWidth);
+    EXPECT_EQ(largeSize.bmHeight, 2 * halfSize.bmHeight);
+
+    Artwork artwork(name);
+    EXPECT_EQ(artwork.Pixels().cx, largeSize.bmWidth);
+    EXPECT_EQ(artwork.Pixels().cy, largeSize.bmHeight);
+    const SIZE shown = ImagePixelSize(artwork.Pixels(), PixelScale(96, 96));
+    ASSERT_EQ(shown.cx, halfSize.bmWidth);
+    const std::vector<std::uint32_t> averaged = Drawn(shown, [&](HDC dc) {
+      ScaledImage(dc, large.get(), shown).Draw(dc, {0, 0});
+    });
+    const std::vector<std::uint32_t> atHalf =
+        Drawn(shown, [&](HDC dc) { artwork.Draw(dc, {0, 0}, shown); });
+    ASSERT_EQ(averaged.size(), atHalf.size());
+    ASSERT_FALSE(averaged.empty());
+    int largest = 0;
+    for (std::size_t i = 0; i < averaged.size(); ++i)
+      largest = std::max(largest, LargestChannelDifference(averaged[i], atHalf[i]));
+    EXPECT_LE(largest, 1) << "levels apart at most by the rounding";
+  }
 }
 
 }  // namespace
