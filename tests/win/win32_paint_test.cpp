@@ -155,6 +155,7 @@ TEST(Paint, RepaintsThroughTheKeptBufferReachTheScreenWhole) {
   int red = 0;
   for (int x = 10; x < 200; ++x) red += onScreen(x, 112) == kRed;
   EXPECT_GT(red, 10) << "the label at its new place";
+  for (int x = 10; x < 200; ++x) EXPECT_NE(onScreen(x, 30), kRed) << "nor at its old one, " << x;
 
   // The window grows past the buffer's width and is painted whole.
   SetWindowPos(window, nullptr, 0, 0, 900, 400, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
