@@ -109,14 +109,24 @@ TEST(Paint, TheWindowAndItsPanelPaintTheirBackgroundsAndLabels) {
   form.Unload();
 }
 
-TEST(Paint, AMessageChangeRepaintsOnlyTheOldAndNewPlacesOfTheLabel) {
+// The painted form, shown and with all of it painted.
+class ShownForm : public testing::Test {
+ protected:
+  ShownForm() : form(platform.LoadForm(PaintedForm(), events)) {
+    form.Show();
+    window = reinterpret_cast<HWND>(form.Handle());
+    UpdateWindow(window);
+  }
+  ~ShownForm() override { form.Unload(); }
+
   Win32Platform platform;
   FormEvents events;
-  Form& form = platform.LoadForm(PaintedForm(), events);
-  form.Show();
-  HWND window = reinterpret_cast<HWND>(form.Handle());
+  Form& form;
+  HWND window = nullptr;
+};
+
+TEST_F(ShownForm, AMessageChangeRepaintsOnlyTheOldAndNewPlacesOfTheLabel) {
   // Nothing is waiting to be painted once the window is up.
-  UpdateWindow(window);
   RECT pending;
   EXPECT_FALSE(GetUpdateRect(window, &pending, FALSE));
 
@@ -134,19 +144,12 @@ TEST(Paint, AMessageChangeRepaintsOnlyTheOldAndNewPlacesOfTheLabel) {
   EXPECT_EQ(pending.top, 10);      // the old place
   EXPECT_EQ(pending.bottom, 140);  // the new one
   EXPECT_EQ(pending.right, 210);   // and nothing to either side
-  form.Unload();
 }
 
 // Paints go through one buffer that the program keeps: a small repaint
 // first, then one of the whole window, which needs a larger buffer, and
 // each reaches the screen whole.
-TEST(Paint, RepaintsThroughTheKeptBufferReachTheScreenWhole) {
-  Win32Platform platform;
-  FormEvents events;
-  Form& form = platform.LoadForm(PaintedForm(), events);
-  form.Show();
-  HWND window = reinterpret_cast<HWND>(form.Handle());
-  UpdateWindow(window);
+TEST_F(ShownForm, RepaintsThroughTheKeptBufferReachTheScreenWhole) {
   const auto onScreen = [&](int x, int y) { return GetPixel(WindowDC(window).get(), x, y); };
 
   Control& label = form.Item("Label1");
@@ -165,7 +168,6 @@ TEST(Paint, RepaintsThroughTheKeptBufferReachTheScreenWhole) {
   UpdateWindow(window);
   EXPECT_EQ(onScreen(client.right - 2, client.bottom - 2), kFormGrey);
   EXPECT_EQ(onScreen(client.right - 2, 70), kFormGrey);
-  form.Unload();
 }
 
 // A frame inside a frame, as the settings window has them: each caption in

@@ -55,8 +55,8 @@ TEST(PixelScale, HorizontalAndVerticalResolutionsStayApart) {
   EXPECT_FLOAT_EQ(scale.FontPoints(-32), 12.0f);
 }
 
-// A bitmap of the given pixels (0x00RRGGBB), top row first.
-HBITMAP Bitmap(int width, int height, const std::vector<std::uint32_t>& pixels) {
+// A 32-bit bitmap's description, top row first.
+BITMAPINFO TopDown32(int width, int height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = width;
@@ -64,6 +64,12 @@ HBITMAP Bitmap(int width, int height, const std::vector<std::uint32_t>& pixels) 
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+// A bitmap of the given pixels (0x00RRGGBB), top row first.
+HBITMAP Bitmap(int width, int height, const std::vector<std::uint32_t>& pixels) {
+  BITMAPINFO info = TopDown32(width, height);
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (bitmap) std::copy(pixels.begin(), pixels.end(), static_cast<std::uint32_t*>(bits));
@@ -124,12 +130,7 @@ TEST(Artwork, ShrinksThroughAFilterThatAverages) {
 
 // What a drawing leaves in a 32-bit bitmap of `size`, top row first.
 std::vector<std::uint32_t> Drawn(SIZE size, const std::function<void(HDC)>& draw) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = -size.cy;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
+  BITMAPINFO info = TopDown32(size.cx, size.cy);
   void* bits = nullptr;
   MemoryDC dc(nullptr);
   BitmapObject canvas(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
