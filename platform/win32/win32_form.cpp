@@ -34,13 +34,15 @@ HICON LoadIconNamed(const std::string& name, int sizeMetricX, int sizeMetricY) {
   return icon;
 }
 
-// Error 7 when the system refuses the class.
-void RegisterClassOf(const char* name, WNDPROC procedure, HICON icon) {
+// Error 7 when the system refuses the class. The classes have no icon: a
+// form with a caption and no icon of its design shows the system's default,
+// and giving the class one made the system derive a small copy of it at the
+// start, some 3 ms under Wine before the saver's window could show.
+void RegisterClassOf(const char* name, WNDPROC procedure) {
   WNDCLASSEXA windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = Instance();
-  windowClass.hIcon = icon;
   windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   windowClass.lpszClassName = name;
   if (!RegisterClassExA(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
@@ -53,10 +55,10 @@ void RegisterClassOf(const char* name, WNDPROC procedure, HICON icon) {
 void RegisterFormClasses() {
   static bool registered = false;
   if (registered) return;
-  RegisterClassOf(kFormClass, &Win32Form::Procedure, LoadIcon(nullptr, IDI_APPLICATION));
-  RegisterClassOf(kPanelClass, &Win32Control::OwnClassProcedure, nullptr);
-  RegisterClassOf(kPictureClass, &Win32Control::OwnClassProcedure, nullptr);
-  RegisterClassOf(kFrameClass, &Win32Control::OwnClassProcedure, nullptr);
+  RegisterClassOf(kFormClass, &Win32Form::Procedure);
+  RegisterClassOf(kPanelClass, &Win32Control::OwnClassProcedure);
+  RegisterClassOf(kPictureClass, &Win32Control::OwnClassProcedure);
+  RegisterClassOf(kFrameClass, &Win32Control::OwnClassProcedure);
   registered = true;
 }
 
