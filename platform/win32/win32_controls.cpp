@@ -426,7 +426,8 @@ LRESULT Win32Control::HandleOwnClassMessage(UINT message, WPARAM wParam, LPARAM 
     case WM_ERASEBKGND:
       return 1;  // the paint fills the whole control
     case WM_PAINT:
-      PaintBuffered(window, form_.Drawing(), [this](HDC dc, const RECT& area) { PaintContent(dc, area); });
+      PaintBuffered(window, form_.Drawing(),
+                    [this](HDC dc, const RECT& area) { PaintContent(dc, area); });
       return 0;
     case WM_PRINTCLIENT:
       PrintClient(window, reinterpret_cast<HDC>(wParam),

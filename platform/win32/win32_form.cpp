@@ -411,7 +411,8 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;  // the paint fills the whole window
     case WM_PAINT:
-      PaintBuffered(window, Drawing(), [this](HDC dc, const RECT& area) { PaintContent(dc, area); });
+      PaintBuffered(window, Drawing(),
+                    [this](HDC dc, const RECT& area) { PaintContent(dc, area); });
       return 0;
     case WM_PRINTCLIENT:
       PrintClient(window, reinterpret_cast<HDC>(wParam),

@@ -37,7 +37,8 @@ HDC DrawingContexts::Buffer(HDC screen, int width, int rows) {
   return buffer_.get();
 }
 
-void PaintBuffered(HWND window, DrawingContexts& drawing, const PaintContentFunction& paintContent) {
+void PaintBuffered(HWND window, DrawingContexts& drawing,
+                   const PaintContentFunction& paintContent) {
   PaintCycle paint(window);
   const RECT area = paint.Area();
   const int width = area.right - area.left;

@@ -42,7 +42,8 @@ using PaintContentFunction = std::function<void(HDC dc, const RECT& area)>;
 // WM_PAINT of a container: its content is drawn into the paint buffer, band
 // by band, and each band copied to the screen in one step, so that the
 // background never shows alone between the fill and the labels (no flicker).
-void PaintBuffered(HWND window, DrawingContexts& drawing, const PaintContentFunction& paintContent);
+void PaintBuffered(HWND window, DrawingContexts& drawing,
+                   const PaintContentFunction& paintContent);
 
 // WM_PRINTCLIENT of a container: its content drawn straight into the caller's
 // device context, for pictures of a window taken off screen.

@@ -162,8 +162,8 @@ TEST(Artwork, EachPictureHasAHalfSizeDrawingThatIsTheLargeOneAveraged) {
                            "PicPhone", "PicComputer"}) {
     SCOPED_TRACE(name);
     const auto load = [](const std::string& resource) {
-      return BitmapObject(static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), resource.c_str(),
-                                                          IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+      return BitmapObject(static_cast<HBITMAP>(LoadImageA(
+          GetModuleHandleA(nullptr), resource.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     };
     const BitmapObject large = load(name);
     const BitmapObject half = load(std::string("Dpi96_") + name);
