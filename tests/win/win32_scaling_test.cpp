@@ -153,13 +153,29 @@ int LargestChannelDifference(std::uint32_t a, std::uint32_t b) {
   return largest;
 }
 
+// The names of the bitmaps this program carries, as the resources store
+// them (in capitals), leaving out the half-size drawings.
+std::vector<std::string> PictureNames() {
+  std::vector<std::string> names;
+  EnumResourceNamesA(
+      GetModuleHandleA(nullptr), MAKEINTRESOURCEA(2) /* RT_BITMAP */,
+      [](HMODULE, LPCSTR, LPSTR name, LONG_PTR found) -> BOOL {
+        if (!IS_INTRESOURCE(name) && std::string(name).rfind("DPI96_", 0) != 0)
+          reinterpret_cast<std::vector<std::string>*>(found)->push_back(name);
+        return TRUE;
+      },
+      reinterpret_cast<LONG_PTR>(&names));
+  return names;
+}
+
 // The saver carries each picture twice: drawn at 192 dpi, and at half that
 // size for 96-dpi screens, which then read only the small one. The small
 // one is the large one averaged: a 96-dpi screen shows what the filter would
 // have made of the large one.
 TEST(Artwork, EachPictureHasAHalfSizeDrawingThatIsTheLargeOneAveraged) {
-  for (const char* name : {"PicLogo", "PicPlayer1", "PicPlayer2", "PicPlayer3", "PicPlayer4",
-                           "PicPhone", "PicComputer"}) {
+  const std::vector<std::string> names = PictureNames();
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
     SCOPED_TRACE(name);
     const auto load = [](const std::string& resource) {
       return BitmapObject(static_cast<HBITMAP>(LoadImageA(
