@@ -33,9 +33,11 @@ saver_visible() {
 
 # saver_expect_visible CLASS COUNT WHAT
 saver_expect_visible() {
-  local shown
+  local shown from=$EPOCHREALTIME when
   shown=$(saver_visible "$1")
-  [ "$shown" -eq "$2" ] || e2e_fail "$3: $shown visible controls of class $1, not $2" \
+  when=$(awk -v from="$from" -v to="$EPOCHREALTIME" -v shown="$SAVER_SHOWN_AT" \
+    'BEGIN { printf "looked at between %.1f and %.1f s", from - shown, to - shown }')
+  [ "$shown" -eq "$2" ] || e2e_fail "$3: $shown visible controls of class $1, not $2 ($when)" \
     "$(probe children --exe porthaven.scr --title "$SAVER_CAPTION")"
 }
 
@@ -66,9 +68,11 @@ saver_message_shows() {
 saver_runs_until_armed() {
   saver_start
   saver_wait_until 0.5
-  screenshot "$E2E_CASE_DIR/splash.png"
+  # The splash ends at 1.5 s: its controls are looked at first, as a
+  # screenshot on a busy machine can take a second.
   saver_expect_visible PorthavenPanel 1 "the splash at 0.5 s"
   saver_expect_visible PorthavenPicture 0 "the splash at 0.5 s"
+  screenshot "$E2E_CASE_DIR/splash.png"
   # Early, so that they come well before 3.6 s even on a slow machine.
   click 20 20
   send_key A
