@@ -13,9 +13,6 @@ namespace {
 
 HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
 
-// The name of an artwork's bitmap for 96-dpi screens: this, then its own name.
-constexpr const char* kHalfSizePrefix = "Dpi96_";
-
 SIZE BitmapSize(HBITMAP image) {
   BITMAP bitmap{};
   GetObjectA(image, sizeof(bitmap), &bitmap);

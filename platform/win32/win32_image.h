@@ -29,14 +29,18 @@ class ScaledImage {
   std::vector<std::uint32_t> pixels_;  // top row first
 };
 
+// The name of an artwork's bitmap for 96-dpi screens: this, then its own
+// name.
+inline constexpr char kHalfSizePrefix[] = "Dpi96_";
+
 // A picture's artwork: a bitmap carried with the program, drawn at 192 dpi,
-// and with it, for some, the same at half the size for 96-dpi screens (named
-// with "Dpi96_" before it). Their size is read from the program's resources
-// when the picture is made; a bitmap itself is read at the first drawing
-// (the smaller one when it is large enough for the size shown) and scaled to
-// that size, and only the scaled pixels are kept: the artwork takes no
-// memory while the program runs, a repaint does no averaging, and a 96-dpi
-// screen never reads the large bitmaps.
+// and with it, for some, the same at half the size for 96-dpi screens. Their
+// size is read from the program's resources when the picture is made; a
+// bitmap itself is read at the first drawing (the smaller one when it is
+// large enough for the size shown) and scaled to that size, and only the
+// scaled pixels are kept: the artwork takes no memory while the program
+// runs, a repaint does no averaging, and a 96-dpi screen never reads the
+// large bitmaps.
 class Artwork {
  public:
   // Error 481 when the program carries no bitmap of that name.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -154,13 +155,15 @@ int LargestChannelDifference(std::uint32_t a, std::uint32_t b) {
 }
 
 // The names of the bitmaps this program carries, as the resources store
-// them (in capitals), leaving out the half-size drawings.
+// them (in capitals), leaving out the half-size drawings. Resource names
+// are found whatever their case.
 std::vector<std::string> PictureNames() {
   std::vector<std::string> names;
   EnumResourceNamesA(
       GetModuleHandleA(nullptr), MAKEINTRESOURCEA(2) /* RT_BITMAP */,
       [](HMODULE, LPCSTR, LPSTR name, LONG_PTR found) -> BOOL {
-        if (!IS_INTRESOURCE(name) && std::string(name).rfind("DPI96_", 0) != 0)
+        if (!IS_INTRESOURCE(name) &&
+            _strnicmp(name, kHalfSizePrefix, sizeof kHalfSizePrefix - 1) != 0)
           reinterpret_cast<std::vector<std::string>*>(found)->push_back(name);
         return TRUE;
       },
@@ -182,7 +185,7 @@ TEST(Artwork, EachPictureHasAHalfSizeDrawingThatIsTheLargeOneAveraged) {
           GetModuleHandleA(nullptr), resource.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     };
     const BitmapObject large = load(name);
-    const BitmapObject half = load(std::string("Dpi96_") + name);
+    const BitmapObject half = load(kHalfSizePrefix + name);
     ASSERT_TRUE(large && half);
     BITMAP largeSize{}, halfSize{};
     GetObjectA(large.get(), sizeof largeSize, &largeSize);
