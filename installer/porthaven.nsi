@@ -13,6 +13,14 @@ Unicode true
 ; The default 32-bit stub does not start where only 64-bit programs run.
 Target amd64-unicode
 
+; The same sources make the same setup, byte for byte: it keeps no file
+; times. A signed release passes SIGN_COMMAND, which signs the program named
+; after it, and the uninstaller is signed before it is packed.
+SetDateSave off
+!ifdef SIGN_COMMAND
+  !uninstfinalize '${SIGN_COMMAND} "%1"' = 0
+!endif
+
 !include LogicLib.nsh
 !include nsDialogs.nsh
 !include MUI2.nsh
