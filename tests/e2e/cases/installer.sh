@@ -27,7 +27,7 @@ installer_export() {
 # installer_setup ARGS...: runs the setup program to its end. A limit guards
 # against a setup that waits for an answer no one gives.
 installer_setup() {
-  local setup=$E2E_BUILD/installer/porthaven-setup.exe
+  local setup=$E2E_SETUP
   [ -f "$setup" ] || e2e_fail "the setup program is not built: $setup is missing"
   local status=0
   timeout 300 wine "$setup" "$@" </dev/null >>"$E2E_CASE_DIR/setup.out" 2>&1 || status=$?
@@ -78,8 +78,8 @@ installer_expect_file() {
 }
 
 installer_expect_installed() {
-  installer_expect_file porthaven.scr "$E2E_BUILD/saver/porthaven.scr"
-  installer_expect_file upgrader.exe "$E2E_BUILD/upgrader/upgrader.exe"
+  installer_expect_file porthaven.scr "$E2E_SAVER"
+  installer_expect_file upgrader.exe "$E2E_UPGRADER"
   installer_expect_file porthaven_ssargs.ini <(printf '/s,/c\r\n')
 }
 
@@ -102,7 +102,7 @@ installer_expect_registered() {
   # The size in KB covers at least the two programs.
   local size programs
   size=$(wine reg query "$uninstall" /v EstimatedSize </dev/null 2>/dev/null | tr -d '\r' | awk '$1 == "EstimatedSize" { print $3 }' || true)
-  programs=$(($(stat -c %s "$E2E_BUILD/saver/porthaven.scr") + $(stat -c %s "$E2E_BUILD/upgrader/upgrader.exe")))
+  programs=$(($(stat -c %s "$E2E_SAVER") + $(stat -c %s "$E2E_UPGRADER")))
   [ -n "$size" ] && [ $((size * 1024)) -ge "$programs" ] ||
     e2e_fail "EstimatedSize is \"$size\" KB, less than the programs' $programs bytes"
 }

@@ -61,14 +61,14 @@ e2e_last_probe_error() { cat "$E2E_CASE_DIR/probe.err"; }
 
 e2e_program_windows() { probe list --exe "$E2E_PROGRAM_EXE" || true; }
 
-# install_programs NAME...: copies built programs (porthaven.scr,
+# install_programs NAME...: copies the programs under test (porthaven.scr,
 # upgrader.exe) into the case's folder of the prefix.
 install_programs() {
   local name source
   for name in "$@"; do
     case $name in
-      porthaven.scr) source=$E2E_BUILD/saver/porthaven.scr ;;
-      upgrader.exe) source=$E2E_BUILD/upgrader/upgrader.exe ;;
+      porthaven.scr) source=$E2E_SAVER ;;
+      upgrader.exe) source=$E2E_UPGRADER ;;
       *) e2e_fail "install_programs: no program named $name" ;;
     esac
     [ -f "$source" ] || e2e_fail "$name is not built: $source is missing"

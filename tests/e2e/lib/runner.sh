@@ -24,6 +24,11 @@ e2e_prepare() {
     echo "e2e: $winprobe is missing; build the windows preset first" >&2
     return 1
   fi
+  # The programs under test and the setup that installs them.
+  local programs=${PORTHAVEN_RELEASE:-}
+  E2E_SAVER=${programs:-$E2E_BUILD/saver}/porthaven.scr
+  E2E_UPGRADER=${programs:-$E2E_BUILD/upgrader}/upgrader.exe
+  E2E_SETUP=${programs:-$E2E_BUILD/installer}/porthaven-setup.exe
   mkdir -p "$E2E_WORK"
   rm -rf "$E2E_WORK/cases"
   xvfb_start "$E2E_WORK" || return 1
