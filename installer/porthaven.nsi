@@ -1,5 +1,6 @@
 ; The setup program of the Porthaven Screensaver. The build passes in:
 ;   PRODUCT_NAME, COMPANY_NAME, VERSION, DEV_NAME   who the programs are
+;   DEFAULT_DELAY                                   the saver's default delay
 ;   SAVER, UPGRADER, DATABASE                       the files to install
 ;   ICON, SIDE_PICTURE                               the crest icon and the
 ;                                                    welcome pages' picture
@@ -24,7 +25,7 @@ Target amd64-unicode
 !define UPGRADER_NAME "upgrader.exe"
 !define UNINSTALLER_NAME "uninstall.exe"
 ; What setup writes into a settings file it makes: the saver's default delay.
-!define DEFAULT_SETTINGS "7$\r$\n"
+!define DEFAULT_SETTINGS "${DEFAULT_DELAY}$\r$\n"
 
 !define CLASSES "Software\Classes"
 !define PROGID "Porthaven.TeamDatabase"
