@@ -24,15 +24,24 @@ installer_export() {
   wine reg export "$1" "$(e2e_windows_path "$2")" </dev/null >/dev/null 2>&1 || : >"$2"
 }
 
-# installer_setup ARGS...: runs the setup program to its end. A limit guards
-# against a setup that waits for an answer no one gives.
-installer_setup() {
+installer_setup_program() {
   local setup=$E2E_BUILD/installer/porthaven-setup.exe
   [ -f "$setup" ] || e2e_fail "the setup program is not built: $setup is missing"
-  local status=0
-  timeout 300 wine "$setup" "$@" </dev/null >>"$E2E_CASE_DIR/setup.out" 2>&1 || status=$?
-  [ "$status" -eq 0 ] || e2e_fail "porthaven-setup.exe $* ended with exit code $status"
+  printf '%s' "$setup"
 }
+
+# installer_setup_ends CODE ARGS...: runs the setup program to its end, which
+# gives this exit code. A limit guards against a setup that waits for an
+# answer no one gives.
+installer_setup_ends() {
+  local expected=$1 setup status=0
+  shift
+  setup=$(installer_setup_program)
+  timeout 300 wine "$setup" "$@" </dev/null >>"$E2E_CASE_DIR/setup.out" 2>&1 || status=$?
+  [ "$status" -eq "$expected" ] || e2e_fail "porthaven-setup.exe $* ended with exit code $status, not $expected"
+}
+
+installer_setup() { installer_setup_ends 0 "$@"; }
 
 # The uninstaller runs on from a copy of itself and returns at once; its
 # own folder goes last, so the uninstall is done when that has gone.
