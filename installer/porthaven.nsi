@@ -72,6 +72,8 @@ Var UninstallerFolder  ; where the uninstaller lives; $INSTDIR names the Windows
 Page custom ScreensaverChoicePage ScreensaverChoiceLeave
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
+; The label beside the folder, short enough to stand whole in any face.
+!define MUI_UNCONFIRMPAGE_TEXT_LOCATION "Folder:"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
@@ -402,9 +404,7 @@ Function un.EndRunningProgram
 FunctionEnd
 
 ; A program file that still cannot be removed goes at the next start of
-; Windows, and the uninstaller says so, in its exit code too (Windows'
-; "done, restart needed"). Takes the file's path from the stack.
-!define EXIT_RESTART_NEEDED 3010
+; Windows, and the uninstaller says so. Takes the file's path from the stack.
 Function un.RemoveProgram
   Exch $0
   Push $0
@@ -417,7 +417,6 @@ Function un.RemoveProgram
   ${ElseIf} ${FileExists} $0
     DetailPrint "$0 is in use: it will be removed when Windows next starts."
     MessageBox MB_OK|MB_ICONINFORMATION "$0 is in use.$\r$\n$\r$\nIt will be removed when Windows next starts." /SD IDOK
-    SetErrorLevel ${EXIT_RESTART_NEEDED}
   ${EndIf}
   Pop $0
 FunctionEnd
