@@ -171,6 +171,7 @@ Function DatabaseVersion
   Exch $0
   Push $1
   Push $2
+  Push $3
   ${IfNot} ${FileExists} $0
     StrCpy $0 -1
   ${Else}
@@ -179,16 +180,19 @@ Function DatabaseVersion
     ${If} $1 == ""
       StrCpy $1 $0
     ${EndIf}
+    ; Its exit code ("error" when it did not start), then what it printed:
+    ; the version alone.
     nsExec::ExecToStack '"$PLUGINSDIR\${VERSION_READER_NAME}" $1'
     Pop $1
     Pop $2
-    IntOp $1 $1 + 0
-    ${If} $1 != 0
-    ${OrIf} $2 == ""
+    IntOp $3 $2 + 0
+    ${If} $1 S!= "0"
+    ${OrIf} $3 S!= $2
       Abort "Could not read the version of $0."
     ${EndIf}
     StrCpy $0 $2
   ${EndIf}
+  Pop $3
   Pop $2
   Pop $1
   Exch $0
@@ -354,7 +358,8 @@ FunctionEnd
 ; A running program's file cannot be removed: an installed program still
 ; running (found by the file it runs from, in its long or its short name)
 ; is ended first. Takes the program's path from the stack.
-!define PROCESS_LIST_BYTES 4096
+; Room for 16384 process ids, far more than a machine runs.
+!define PROCESS_LIST_BYTES 65536
 Function un.EndRunningProgram
   Exch $0
   Push $1
