@@ -20,6 +20,7 @@ Target amd64-unicode
 !include nsDialogs.nsh
 !include MUI2.nsh
 !include WordFunc.nsh
+!include FileFunc.nsh
 
 !define SAVER_NAME "${DEV_NAME}.scr"
 !define DATABASE_NAME "${DEV_NAME}.sdf"
@@ -86,12 +87,6 @@ VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "LegalCopyright" "© ${COMPANY_NAME}"
 
-Function .onInit
-  ; On by default; a silent setup takes the default.
-  StrCpy $MakeCurrent ${BST_CHECKED}
-  Call RefuseDowngrade
-FunctionEnd
-
 ; Note TEXT: shows the line on the progress page and adds it to the setup
 ; log, where a silent setup leaves its only word.
 !macro Note text
@@ -111,6 +106,15 @@ Function Note
   ${EndIf}
   Pop $1
   Pop $0
+FunctionEnd
+
+Function .onInit
+  ; On by default; a silent setup takes the default.
+  StrCpy $MakeCurrent ${BST_CHECKED}
+  ; Each run's lines in the log follow a line that says when it started.
+  ${GetTime} "" "L" $0 $1 $2 $3 $4 $5 $6
+  !insertmacro Note "${PRODUCT_NAME} setup, version ${VERSION}, started $2-$1-$0 $4:$5:$6."
+  Call RefuseDowngrade
 FunctionEnd
 
 ; A setup older than the installed version would put back older programs:

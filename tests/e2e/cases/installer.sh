@@ -80,10 +80,13 @@ installer_expect_no_value() {
 
 # installer_expect_file NAME CONTENT-FILE: the Windows directory's file NAME
 # holds exactly these bytes.
+# CONTENT-FILE is read once (it may be a pipe) and kept for the difference.
 installer_expect_file() {
-  cmp -s "$2" "$(installer_windows_dir)/$1" ||
+  local expected=$E2E_CASE_DIR/expected-$1
+  cat "$2" >"$expected"
+  cmp -s "$expected" "$(installer_windows_dir)/$1" ||
     e2e_fail "C:\\windows\\$1 does not hold what it should (- expected, + found):" \
-      "$(diff -u <(e2e_visible "$2") <(e2e_visible "$(installer_windows_dir)/$1") | tail -n +3)"
+      "$(diff -u <(e2e_visible "$expected") <(e2e_visible "$(installer_windows_dir)/$1") | tail -n +3)"
 }
 
 installer_expect_installed() {
