@@ -13,3 +13,10 @@ set(PORTHAVEN_PRODUCT_NAME "Porthaven Screensaver")
 set(PORTHAVEN_DEV_NAME "porthaven")
 set(PORTHAVEN_APP_VERSION "1")
 set(PORTHAVEN_COMPANY_NAME "Ashmoore Entertainment UK")
+
+# The saver's delay between rotating messages, in whole seconds: the default
+# when no settings file gives one, and the range the settings dialog accepts.
+# The saver's code and the setup program both take them from here.
+set(PORTHAVEN_DELAY_DEFAULT 7)
+set(PORTHAVEN_DELAY_SHORTEST 2)
+set(PORTHAVEN_DELAY_LONGEST 30)

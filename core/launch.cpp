@@ -2,12 +2,12 @@
 
 #include "core/database_loader.h"
 #include "core/launch_messages.h"
+#include "core/message_delay.h"
 #include "core/mouse_cursor.h"
 #include "core/promo_messages.h"
 #include "core/saver_state.h"
 #include "core/saver_windows.h"
 #include "core/settings_files.h"
-#include "runtime/conversions.h"
 #include "runtime/platform_error.h"
 #include "platform/platform_services.h"
 
@@ -30,11 +30,11 @@ void RunSaverMode(PlatformServices& platform, SaverState& state, SaverWindows& w
   HideMouseCursor(platform);
   AddPromoMessages(state.TeamDatabase);
   windows.LoadScreenSaverWindow();
-  const int interval = MessageIntervalMs(state.DelayText, platform.DecimalSeparator());
+  const int interval = MessageDelay::IntervalMsOf(state.DelayText, platform.DecimalSeparator());
   try {
     windows.SetMessageInterval(interval);
   } catch (const PlatformError&) {
-    windows.SetMessageInterval(kDefaultMessageIntervalMs);
+    windows.SetMessageInterval(MessageDelay::kDefaultIntervalMs);
   }
   windows.CentreMessageLabel();
   state.FixtureCursor = 1;
@@ -50,18 +50,6 @@ void RunSettingsMode(PlatformServices& platform, SaverState& state, SaverWindows
 
 bool SaverWindowAbsent(PlatformServices& platform, const std::string& caption) {
   return platform.FindWindowA(caption) == 0;
-}
-
-int MessageIntervalMs(const std::string& delayText, char decimalSeparator) {
-  // The settings dialog writes fractions with ".", whatever the regional
-  // separator, so a saved delay reads back under any regional setting.
-  for (const char separator : {decimalSeparator, '.'}) {
-    try {
-      return ToInt32Rounded(ToNumberStrict(delayText, separator) * 1000.0);
-    } catch (const PlatformError&) {
-    }
-  }
-  return kDefaultMessageIntervalMs;
 }
 
 void Main(PlatformServices& platform, SaverState& state, SaverWindows& windows) {

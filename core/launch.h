@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/default_delay.h"
 
 namespace porthaven {
 
@@ -20,11 +19,5 @@ void Main(PlatformServices& platform, SaverState& state, SaverWindows& windows);
 
 // True when no top-level window bears the caption.
 bool SaverWindowAbsent(PlatformServices& platform, const std::string& caption);
-
-// The message timer's interval for a delay text: its seconds times 1000,
-// rounded half to even. A fraction may use the regional separator or ".". A
-// text that is not a number, or a count that does not fit, gives the default
-// interval.
-int MessageIntervalMs(const std::string& delayText, char decimalSeparator);
 
 }  // namespace porthaven

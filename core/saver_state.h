@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/default_delay.h"
+#include "core/message_delay.h"
 #include "core/team_database.h"
 
 namespace porthaven {

@@ -1,6 +1,6 @@
 #include "settings_files.h"
 
-#include "core/default_delay.h"
+#include "core/message_delay.h"
 #include "runtime/platform_error.h"
 #include "platform/platform_services.h"
 

@@ -35,6 +35,13 @@ struct ScreenArea {
   bool operator==(const ScreenArea&) const = default;
 };
 
+// A lock that one program of the user's session holds at a time: it is let
+// go when this object goes, or when the program that holds it ends.
+class SessionLock {
+ public:
+  virtual ~SessionLock() = default;
+};
+
 // The one door of both programs to the operating system and the window run
 // time. Every operation that can fail raises a PlatformError with its number.
 class PlatformServices {
@@ -89,6 +96,11 @@ class PlatformServices {
   virtual std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) = 0;
   // Creates the file, or empties it when it exists.
   virtual std::unique_ptr<ByteSink> OpenFileForWriting(const std::string& path) = 0;
+
+  // Takes the session-wide lock of this name, waiting up to `waitMilliseconds`
+  // for its holder to let it go; nullptr when it is still held then.
+  virtual std::unique_ptr<SessionLock> TakeSessionLock(const std::string& name,
+                                                       int waitMilliseconds) = 0;
 
   TextInput OpenForInput(const std::string& path) { return TextInput(OpenFileForReading(path)); }
   TextOutput OpenForOutput(const std::string& path) { return TextOutput(OpenFileForWriting(path)); }

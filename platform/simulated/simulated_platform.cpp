@@ -169,6 +169,29 @@ WindowHandle SimulatedPlatform::FindWindowA(const std::string& caption) {
   return 0;
 }
 
+namespace {
+
+// Lets its name go when the program lets the lock go.
+class SimSessionLock : public SessionLock {
+ public:
+  SimSessionLock(std::set<std::string>& held, std::string name)
+      : held_(held), name_(std::move(name)) {}
+  ~SimSessionLock() override { held_.erase(name_); }
+
+ private:
+  std::set<std::string>& held_;
+  std::string name_;
+};
+
+}  // namespace
+
+// Nothing else runs while the simulated program waits, so a lock held then
+// is still held at the end of the wait.
+std::unique_ptr<SessionLock> SimulatedPlatform::TakeSessionLock(const std::string& name, int) {
+  if (!locksHeld_.insert(name).second) return nullptr;
+  return std::make_unique<SimSessionLock>(locksHeld_, name);
+}
+
 void SimulatedPlatform::ShellExecuteA(WindowHandle owner, const std::string& operation,
                                       const std::string& file, const std::string& parameters,
                                       const std::string& directory, int showCommand) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,11 @@ class SimulatedPlatform : public PlatformServices {
   // The desktop's screens; one primary screen of kScreenWidth x kScreenHeight
   // until a test sets others. The primary one gives the screen's size.
   void SetScreens(std::vector<ScreenArea> screens) { screens_ = std::move(screens); }
+  // Another program of the session holds the lock of this name for the rest
+  // of the run: TakeSessionLock gives nullptr for it.
+  void HoldSessionLockElsewhere(std::string name) { locksHeld_.insert(std::move(name)); }
+  // Whether the lock of this name is held, by this run or by another program.
+  bool SessionLockHeld(const std::string& name) const { return locksHeld_.count(name) > 0; }
   // A top-level window of another program, as FindWindowA sees it.
   void AddTopLevelWindow(std::string caption) { otherWindows_.push_back(std::move(caption)); }
 
@@ -155,6 +161,8 @@ class SimulatedPlatform : public PlatformServices {
   void DeleteFile(const std::string& path) override;
   std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) override;
   std::unique_ptr<ByteSink> OpenFileForWriting(const std::string& path) override;
+  std::unique_ptr<SessionLock> TakeSessionLock(const std::string& name,
+                                               int waitMilliseconds) override;
   Date Today() override;
   TimeOfDay TimeNow() override;
   double SecondsSinceMidnight() override;
@@ -203,6 +211,7 @@ class SimulatedPlatform : public PlatformServices {
   std::deque<int> answers_;
   std::vector<ScreenArea> screens_{{0, 0, kScreenWidth, kScreenHeight, true}};
   std::vector<std::string> otherWindows_;
+  std::set<std::string> locksHeld_;
   std::vector<std::filesystem::path> deniedWrites_;
   std::vector<std::filesystem::path> locked_;
   std::vector<std::filesystem::path> closedDirectories_;

@@ -50,6 +50,10 @@ class Win32Platform : public PlatformServices {
   std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) override;
   std::unique_ptr<ByteSink> OpenFileForWriting(const std::string& path) override;
 
+  // --- Locks between programs (win32_session_lock.cpp) ---
+  std::unique_ptr<SessionLock> TakeSessionLock(const std::string& name,
+                                               int waitMilliseconds) override;
+
   // --- Time, regional settings, random numbers (win32_dates.cpp) ---
   Date Today() override;
   TimeOfDay TimeNow() override;

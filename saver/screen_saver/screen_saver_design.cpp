@@ -2,6 +2,7 @@
 
 #include "core/identity.h"
 #include "core/launch.h"
+#include "core/message_delay.h"
 
 namespace porthaven {
 
@@ -142,7 +143,7 @@ FormSpec ScreenSaverDesign() {
                      "press the Install button in the screensaver's setup screen, or visit " +
                          SiteDisplay + " for details."),
 
-          Timer("Timer1", kDefaultMessageIntervalMs, false),
+          Timer("Timer1", MessageDelay::kDefaultIntervalMs, false),
           Timer("Timer2", 1500, true),
           Timer("Timer3", 3600, true),
           Timer("BigAdTimer", 60000, true),

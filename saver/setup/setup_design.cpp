@@ -8,6 +8,7 @@
 #include "setup_design.h"
 
 #include "core/identity.h"
+#include "core/message_delay.h"
 
 namespace porthaven {
 
@@ -53,12 +54,15 @@ FormSpec MakeDesign() {
            .caption = "Enter the delay between each fixture and team fact/trivia:  ",
            .font = Verdana(9.75f), .backColour = kClear},
           {.kind = TextBox, .name = "Text1", .parent = "Frame2", .left = 120, .top = 600,
-           .width = 855, .height = 375, .caption = "30", .font = Verdana(9.75f),
+           .width = 855, .height = 375, .caption = std::to_string(MessageDelay::kLongestSeconds), .font = Verdana(9.75f),
            .tooltip = "Enter delay in seconds"},
           {.kind = Label, .name = "Label6", .parent = "Frame2", .left = 1080, .top = 600,
            .width = 5415, .height = 735,
-           .caption = "This is measured in seconds. Enter a number between 2 and 30. Most people "
-                      "choose something around 7 seconds.",
+           .caption = "This is measured in seconds. Enter a number between " +
+                      std::to_string(MessageDelay::kShortestSeconds) + " and " +
+                      std::to_string(MessageDelay::kLongestSeconds) +
+                      ". Most people choose something around " +
+                      std::to_string(MessageDelay::kDefaultSeconds) + " seconds.",
            .font = Verdana(9.75f)},
           {.kind = Frame, .name = "Frame1", .parent = "Frame2", .left = 120, .top = 1560,
            .width = 6375, .height = 1575, .caption = "Cool Web Features!",

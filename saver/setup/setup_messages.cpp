@@ -1,6 +1,7 @@
 #include "setup_messages.h"
 
 #include "core/identity.h"
+#include "core/message_delay.h"
 #include "core/settings_files.h"
 #include "core/text_lines.h"
 
@@ -9,7 +10,9 @@ namespace porthaven {
 std::string DelayOutOfRangeTitle() { return ProductName; }
 
 std::string DelayOutOfRangeText() {
-  return "The delay you entered was invalid. Please enter a delay between 2 and 30 seconds.";
+  return "The delay you entered was invalid. Please enter a delay between " +
+         std::to_string(MessageDelay::kShortestSeconds) + " and " +
+         std::to_string(MessageDelay::kLongestSeconds) + " seconds.";
 }
 
 std::string SettingsNotWrittenTitle() { return ProductName + ": couldn't open file!"; }

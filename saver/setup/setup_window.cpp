@@ -5,10 +5,10 @@
 
 #include "core/database_loader.h"
 #include "core/identity.h"
+#include "core/message_delay.h"
 #include "core/saver_state.h"
 #include "core/settings_files.h"
 #include "core/web_links.h"
-#include "runtime/conversions.h"
 #include "runtime/platform_error.h"
 #include "platform/platform_services.h"
 #include "saver/setup/setup_design.h"
@@ -19,21 +19,8 @@ namespace porthaven {
 
 namespace {
 
-constexpr double kShortestDelay = 2;
-constexpr double kLongestDelay = 30;
-
 // The maker's installer, looked for in the saver's own folder only.
 constexpr const char* kInstallerFileName = "setup_ashmoore_internet_access.exe";
-
-// The delay typed, or nothing when it is too large to be a number at all
-// (1E400): that is out of range too, not a reason to end the program.
-std::optional<double> TypedDelay(const std::string& text) {
-  try {
-    return LeadingNumber(text);
-  } catch (const PlatformError&) {
-    return std::nullopt;
-  }
-}
 
 }  // namespace
 
@@ -85,16 +72,16 @@ void SetupWindow::Form_Load() {
 
 void SetupWindow::Command1_Click() {
   Control& delayBox = controls_->Text1;
-  const std::optional<double> delay = TypedDelay(delayBox.Text());
-  if (!delay || *delay < kShortestDelay || *delay > kLongestDelay) {
+  // A number too large to be one at all (1E400) is out of range too, not a
+  // reason to end the program.
+  const std::optional<MessageDelay> delay = MessageDelay::Typed(delayBox.Text());
+  if (!delay || !delay->Accepted()) {
     platform_.MessageBox(DelayOutOfRangeText(), DelayOutOfRangeTitle(), kMessageBoxWarning);
     // Back to the box, its text selected, so that the user types again at once.
     delayBox.SetFocus();
     return;
   }
-  // Always with "." as the decimal point: the settings file reads a field
-  // only up to a comma, so "2,5" would come back as "2".
-  state_.DelayText = NumberText(*delay);
+  state_.DelayText = delay->Text();
   if (!SaveSettings(platform_, state_.DelayText)) {
     platform_.MessageBox(SettingsNotWrittenText(), SettingsNotWrittenTitle(), kMessageBoxWarning);
   }

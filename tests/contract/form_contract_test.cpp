@@ -113,6 +113,24 @@ TEST_F(FormContract, TimersTickByIntervalAndStartAFreshIntervalWhenSetOrEnabled)
             (std::vector<std::string>{"Load", "Tick Fast", "Tick Fast", "Tick Slow", "Tick Idle"}));
 }
 
+TEST_F(FormContract, EnablingARunningTimerKeepsItsSchedule) {
+  // Poke enables Steady again at every tick, three times in each of Steady's
+  // intervals: were that a restart, Steady would never tick, and Limit would
+  // end the run.
+  Recorder events;
+  events.onTick = [&](Form& form, const std::string& timer) {
+    if (timer == "Poke") form.Timer("Steady").SetEnabled(true);
+    if (timer == "Steady") form.Unload();
+  };
+  platform.LoadForm(TestForm({TimerRow("Steady", 90, true), TimerRow("Poke", 30, true),
+                              TimerRow("Limit", 5000, true)}),
+                    events)
+      .Show();
+  driver->RunUntilUnloaded();
+  ASSERT_FALSE(events.log.empty());
+  EXPECT_EQ(events.log.back(), "Tick Steady");
+}
+
 TEST_F(FormContract, UnloadEndsTheLoopAndNothingComesAfterIt) {
   Recorder events;
   int ticks = 0;

@@ -22,6 +22,15 @@ TEST(Calendar, WeekdaysAndSerialsAgree) {
   EXPECT_EQ(DaySerial({2027, 1, 1}) - DaySerial({2026, 12, 31}), 1);
 }
 
+TEST(Calendar, CenturiesAreLeapOnlyWhenDivisibleBy400) {
+  const std::pair<int, int> februaries[] = {{1900, 28}, {2000, 29}, {2024, 29}, {2026, 28}, {2100, 28}};
+  for (auto [year, days] : februaries) {
+    SCOPED_TRACE(year);
+    EXPECT_EQ(DaysInMonth(year, 2), days);
+    EXPECT_EQ(IsValidDate(year, 2, 29), days == 29);
+  }
+}
+
 TEST(Palette, GivesTheConsoleColours) {
   EXPECT_EQ(ConsoleColour(7), (Rgb{192, 192, 192}));
   EXPECT_EQ(ConsoleColour(8), (Rgb{128, 128, 128}));

@@ -19,7 +19,7 @@ TEST(ToNumberStrict, AcceptsNumbersWithBlanksAroundAndRejectsTheRest) {
   const StrictCase cases[] = {
       {"7", '.', 7},       {"  7  ", '.', 7},   {"2.5", '.', 2.5},   {"2,5", ',', 2.5},
       {"-3", '.', -3},     {"+4", '.', 4},      {".5", '.', 0.5},    {"5.", '.', 5},
-      {"1E3", '.', 1000},  {"1e-2", '.', 0.01}, {"2,5", '.', std::nullopt},
+      {"1E3", '.', 1000},  {"1e-2", '.', 0.01}, {"1D3", '.', 1000}, {"25d-1", '.', 2.5}, {"2,5", '.', std::nullopt},
       {"2.5", ',', std::nullopt}, {"", '.', std::nullopt}, {"abc", '.', std::nullopt},
       {"12abc", '.', std::nullopt}, {"1 5", '.', std::nullopt}, {".", '.', std::nullopt},
       {"1E", '.', std::nullopt},  {"\"7\"", '.', std::nullopt},

@@ -3,6 +3,7 @@
 #include "core/identity.h"
 #include "core/launch.h"
 #include "core/launch_messages.h"
+#include "core/message_delay.h"
 #include "core/saver_state.h"
 #include "platform/simulated/simulated_platform.h"
 #include "recording_windows.h"
@@ -190,7 +191,7 @@ TEST_F(MainTest, SettingsModeLoadsTheDelayAndShowsTheDialog) {
   EXPECT_EQ(sim.CursorDisplayCount(), 0);
 }
 
-TEST(MessageInterval, ComesFromTheDelayTextOrFallsBackToSevenSeconds) {
+TEST(MessageDelay, TheIntervalComesFromTheDelayTextOrFallsBackToSevenSeconds) {
   struct Case {
     const char* delay;
     char separator;
@@ -205,7 +206,7 @@ TEST(MessageInterval, ComesFromTheDelayTextOrFallsBackToSevenSeconds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.delay);
-    EXPECT_EQ(MessageIntervalMs(c.delay, c.separator), c.expected);
+    EXPECT_EQ(MessageDelay::IntervalMsOf(c.delay, c.separator), c.expected);
   }
 }
 

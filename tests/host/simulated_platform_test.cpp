@@ -244,5 +244,19 @@ TEST(SimulatedFiles, WindowsDirectoryFollowsTheBufferRules) {
   EXPECT_EQ(sim.GetWindowsDirectoryA(buffer, sizeof buffer), 0u);
 }
 
+TEST(SimulatedSessionLocks, OneHolderAtATimeUntilItLetsGo) {
+  SimulatedPlatform sim;
+  auto first = sim.TakeSessionLock("a", 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(sim.TakeSessionLock("a", 5000), nullptr);
+  EXPECT_NE(sim.TakeSessionLock("b", 0), nullptr);  // names are apart
+  first.reset();
+  EXPECT_FALSE(sim.SessionLockHeld("a"));
+  EXPECT_NE(sim.TakeSessionLock("a", 0), nullptr);
+
+  sim.HoldSessionLockElsewhere("c");
+  EXPECT_EQ(sim.TakeSessionLock("c", 0), nullptr);
+}
+
 }  // namespace
 }  // namespace porthaven
