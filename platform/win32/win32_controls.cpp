@@ -227,6 +227,21 @@ void Win32Control::Move(Twips left, Twips top) {
   ApplyGeometry();
 }
 
+void Win32Control::SetSize(Twips width, Twips height) {
+  const auto resize = [&] {
+    width_ = Scale().ToPixelsX(width);
+    height_ = Scale().ToPixelsY(height);
+    measureDue_ = false;
+  };
+  if (kind_ == ControlKind::Label) {
+    ChangeLabel(resize);
+    return;
+  }
+  resize();
+  ApplyGeometry();
+  if (window_) InvalidateRect(window_, nullptr, FALSE);
+}
+
 FontSpec Win32Control::Font() const {
   LOGFONTA font{};
   GetObjectA(font_.get(), sizeof(font), &font);
@@ -374,13 +389,11 @@ void Win32Control::PaintContent(HDC dc, const RECT& area) {
   if (kind_ == ControlKind::Frame) {
     PaintFrameOutline(dc);
   } else if (artwork_) {
-    // An auto-sized picture shows its artwork at its size in twips; one of
-    // fixed size fits the whole image to its box.
+    // The whole image fills the picture: an auto-sized one takes the
+    // artwork's size in twips, and keeps what it is given by SetSize.
     RECT client{};
     GetClientRect(window_, &client);
-    const SIZE shown = autoSize_ ? ImagePixelSize(artwork_->Pixels(), Scale())
-                                 : SIZE{client.right, client.bottom};
-    artwork_->Draw(dc, {0, 0}, shown);
+    artwork_->Draw(dc, {0, 0}, SIZE{client.right, client.bottom});
   }
   labels_.Paint(dc, area);
 }

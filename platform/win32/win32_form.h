@@ -56,6 +56,7 @@ class Win32Control : public Control {
   Twips Width() const override;
   Twips Height() const override;
   void Move(Twips left, Twips top) override;
+  void SetSize(Twips width, Twips height) override;
   FontSpec Font() const override;
   void SetFont(const FontSpec& font) override;
   void SetForeColour(Colour colour) override;

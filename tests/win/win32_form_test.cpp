@@ -250,6 +250,58 @@ TEST(Form, ControlsTakeTheirPlacesInsideTheirContainers) {
   form.Unload();
 }
 
+// How many pixels of a window's client area, drawn off screen, are red.
+int RedPixels(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP canvas = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, canvas);
+  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  int red = 0;
+  for (int y = 0; y < client.bottom; ++y)
+    for (int x = 0; x < client.right; ++x) red += GetPixel(dc, x, y) == RGB(255, 0, 0);
+  SelectObject(dc, old);
+  DeleteObject(canvas);
+  DeleteDC(dc);
+  return red;
+}
+
+// The saver draws its pictures smaller on short screens: a picture given a
+// size draws its whole image (all red) to fill it, smaller or larger.
+TEST(Form, APictureGivenASizeDrawsItsImageToFillIt) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  ControlSpec logo = Row(ControlKind::Picture, "PicLogo", 0, 0, 2310, 2820);
+  logo.image = "TESTIMAGE";
+  logo.autoSize = true;
+  design.controls = {logo};
+  Recorder events;
+  Form& form = platform.LoadForm(design, events);
+  Control& picture = form.Item("PicLogo");
+  HWND window = ChildWithText(HandleOf(form), kPictureClass, "");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(RedPixels(window), 3 * 2);  // its own size at 96 dpi
+  struct Size {
+    int width, height;  // pixels
+  };
+  for (const Size size : {Size{2, 1}, Size{12, 8}}) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    picture.SetSize(size.width * kTwipsPerInch / 96, size.height * kTwipsPerInch / 96);
+    EXPECT_FLOAT_EQ(picture.Width(), size.width * kTwipsPerInch / 96);
+    EXPECT_FLOAT_EQ(picture.Height(), size.height * kTwipsPerInch / 96);
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, size.width);
+    EXPECT_EQ(client.bottom, size.height);
+    EXPECT_EQ(RedPixels(window), size.width * size.height);
+  }
+  form.Unload();
+}
+
 TEST(Form, APictureWithoutItsImageIsError481AndNoWindowStays) {
   Win32Platform platform;
   FormSpec design = TestForm();
