@@ -159,7 +159,7 @@ void SimForm::Show() {
   for (const auto& control : controls_) {
     const ControlKind kind = control->Design().kind;
     if ((kind == ControlKind::Button || kind == ControlKind::TextBox) && control->Visible()) {
-      focused_ = control->Design().name;
+      control->SetFocus();
       return;
     }
   }

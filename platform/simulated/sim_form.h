@@ -103,7 +103,8 @@ class SimForm : public Form {
   Twips Height() const override;
   void Move(Twips left, Twips top) override { left_ = left, top_ = top; }
   void Maximise() override { maximised_ = true; }
-  // Shown, the window gives the focus to its first button or text box.
+  // Shown, the window gives the focus to its first button or text box, as
+  // the Tab key would (a text box's text selected).
   void Show() override;
   void Unload() override;
   WindowHandle Handle() const override { return handle_; }

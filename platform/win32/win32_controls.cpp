@@ -287,10 +287,15 @@ void Win32Control::SetAlignment(Alignment alignment) {
   if (window_) InvalidateRect(window_, nullptr, TRUE);
 }
 
+void FocusControlWindow(HWND window) {
+  ::SetFocus(window);
+  if (SendMessageA(window, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
+    SendMessageA(window, EM_SETSEL, 0, -1);
+  }
+}
+
 void Win32Control::SetFocus() {
-  if (!window_) return;
-  ::SetFocus(window_);
-  if (kind_ == ControlKind::TextBox) SendMessageA(window_, EM_SETSEL, 0, -1);
+  if (window_) FocusControlWindow(window_);
 }
 
 HCURSOR Win32Control::Pointer() const {

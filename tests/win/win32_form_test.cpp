@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/platform_error.h"
@@ -299,6 +300,44 @@ TEST(Form, APictureGivenASizeDrawsItsImageToFillIt) {
     EXPECT_EQ(client.bottom, size.height);
     EXPECT_EQ(RedPixels(window), size.width * size.height);
   }
+  form.Unload();
+}
+
+// The text box's selection: first character and the one after the last.
+std::pair<DWORD, DWORD> Selection(HWND edit) {
+  DWORD start = 0, end = 0;
+  SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {start, end};
+}
+
+// As in a dialog, the focus that comes to a text box when its window opens
+// or is activated again selects the text, so that typing replaces it.
+TEST(Form, ATextBoxGetsTheFocusWithItsTextSelectedOnOpeningAndOnReturning) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  design.controls = {Row(ControlKind::TextBox, "Text1", 120, 240, 855, 375, "12"),
+                     Row(ControlKind::Button, "Command1", 120, 900, 1215, 375, "OK")};
+  Recorder events;
+  Form& form = platform.LoadForm(design, events);
+  form.Show();
+  HWND edit = ChildWithText(HandleOf(form), "Edit", "12");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(GetFocus(), edit);
+  EXPECT_EQ(Selection(edit), std::make_pair(DWORD{0}, DWORD{2}));
+
+  // The caret at the end, another window active, then this one again.
+  SendMessageA(edit, EM_SETSEL, 2, 2);
+  FormSpec otherDesign = TestForm();
+  otherDesign.caption = "Porthaven other window";
+  Recorder otherEvents;
+  Form& other = platform.LoadForm(otherDesign, otherEvents);
+  other.Show();
+  SetActiveWindow(HandleOf(other));
+  ASSERT_NE(GetFocus(), edit);
+  SetActiveWindow(HandleOf(form));
+  EXPECT_EQ(GetFocus(), edit);
+  EXPECT_EQ(Selection(edit), std::make_pair(DWORD{0}, DWORD{2}));
+  other.Unload();
   form.Unload();
 }
 
