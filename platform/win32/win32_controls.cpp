@@ -10,6 +10,7 @@
 #include "win32_fonts.h"
 #include "win32_form.h"
 #include "win32_image.h"
+#include "win32_label_text.h"
 #include "win32_paint.h"
 #include "window_owner.h"
 #include "win32_units.h"
@@ -384,9 +385,21 @@ void Win32Control::PaintLabel(HDC dc) const {
   SelectedObject font(dc, font_.get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, Foreground());
-  DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &box,
-            TextFormat(alignment_) | DT_NOPREFIX | DT_EXPANDTABS |
-                (autoSize_ ? 0u : static_cast<UINT>(DT_WORDBREAK)));
+  if (autoSize_) {
+    DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &box,
+              TextFormat(alignment_) | DT_NOPREFIX | DT_EXPANDTABS);
+    return;
+  }
+  // Wrapped by the run time's own rule, line by line, each clipped to the box.
+  const int lineHeight = LabelLineHeight(dc);
+  RECT line = box;
+  for (std::string_view text : LabelLines(dc, text_, box.right - box.left)) {
+    if (line.top >= box.bottom) break;
+    line.bottom = std::min<LONG>(line.top + lineHeight, box.bottom);
+    DrawTextA(dc, text.data(), static_cast<int>(text.size()), &line,
+              TextFormat(alignment_) | kLabelLineFormat);
+    line.top += lineHeight;
+  }
 }
 
 void Win32Control::PaintContent(HDC dc, const RECT& area) {
