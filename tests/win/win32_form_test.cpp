@@ -251,6 +251,14 @@ TEST(Form, ControlsTakeTheirPlacesInsideTheirContainers) {
   form.Unload();
 }
 
+// A picture that takes the size of its image.
+ControlSpec AutoSizedPicture(std::string name, std::string image) {
+  ControlSpec row = Row(ControlKind::Picture, std::move(name), 0, 0, 1860, 2940);
+  row.image = std::move(image);
+  row.autoSize = true;
+  return row;
+}
+
 // How many pixels of a window's client area, drawn off screen, are red.
 int RedPixels(HWND window) {
   RECT client{};
@@ -276,10 +284,7 @@ int RedPixels(HWND window) {
 TEST(Form, APictureGivenASizeDrawsItsImageToFillIt) {
   Win32Platform platform;
   FormSpec design = TestForm();
-  ControlSpec logo = Row(ControlKind::Picture, "PicLogo", 0, 0, 2310, 2820);
-  logo.image = "TESTIMAGE";
-  logo.autoSize = true;
-  design.controls = {logo};
+  design.controls = {AutoSizedPicture("PicLogo", "TESTIMAGE")};
   Recorder events;
   Form& form = platform.LoadForm(design, events);
   Control& picture = form.Item("PicLogo");
@@ -344,10 +349,7 @@ TEST(Form, ATextBoxGetsTheFocusWithItsTextSelectedOnOpeningAndOnReturning) {
 TEST(Form, APictureWithoutItsImageIsError481AndNoWindowStays) {
   Win32Platform platform;
   FormSpec design = TestForm();
-  ControlSpec missing = Row(ControlKind::Picture, "PicPlayer1", 0, 0, 1860, 2940);
-  missing.image = "NOSUCHIMAGE";
-  missing.autoSize = true;
-  design.controls = {missing};
+  design.controls = {AutoSizedPicture("PicPlayer1", "NOSUCHIMAGE")};
   Recorder events;
   try {
     platform.LoadForm(design, events);
