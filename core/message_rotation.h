@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/form.h"
+
 namespace porthaven {
 
 class MessageView;
@@ -13,5 +15,9 @@ struct SaverState;
 // screen. The random source is reseeded twice per call, before the choice
 // and before the styling, so the order of the draws is part of the rule.
 void ShowNextMessage(PlatformServices& platform, SaverState& state, MessageView& view);
+
+// The top of the band where the messages stand: the bottom quarter of a
+// screen of that height.
+Twips MessageBandTop(Twips screenHeight);
 
 }  // namespace porthaven

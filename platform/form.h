@@ -96,6 +96,9 @@ class Control {
   virtual Twips Width() const = 0;  // an auto-sized control measures its content
   virtual Twips Height() const = 0;
   virtual void Move(Twips left, Twips top) = 0;
+  // A picture draws its image to fill its new size, averaging the pixels
+  // it shrinks.
+  virtual void SetSize(Twips width, Twips height) = 0;
   // The font in effect: the engine may adjust a requested size.
   virtual FontSpec Font() const = 0;
   virtual void SetFont(const FontSpec& font) = 0;

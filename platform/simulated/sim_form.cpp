@@ -40,6 +40,8 @@ SimControl::SimControl(SimForm& form, const ControlSpec& design, int dotsPerInch
       visible_(design.visible),
       left_(design.left),
       top_(design.top),
+      width_(design.width),
+      height_(design.height),
       font_(design.font),
       foreColour_(design.foreColour),
       alignment_(design.alignment) {
@@ -82,11 +84,11 @@ bool SimControl::MeasuresText() const {
 }
 
 Twips SimControl::Width() const {
-  return MeasuresText() ? TextWidth(text_, font_.size) : design_.width;
+  return MeasuresText() ? TextWidth(text_, font_.size) : width_;
 }
 
 Twips SimControl::Height() const {
-  return MeasuresText() ? TextHeight(text_, font_.size) : design_.height;
+  return MeasuresText() ? TextHeight(text_, font_.size) : height_;
 }
 
 SimForm::SimForm(SimulatedPlatform& platform, const FormSpec& design, FormEvents& events,
@@ -157,7 +159,7 @@ void SimForm::Show() {
   for (const auto& control : controls_) {
     const ControlKind kind = control->Design().kind;
     if ((kind == ControlKind::Button || kind == ControlKind::TextBox) && control->Visible()) {
-      focused_ = control->Design().name;
+      control->SetFocus();
       return;
     }
   }

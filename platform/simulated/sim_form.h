@@ -35,6 +35,7 @@ class SimControl : public Control {
   Twips Width() const override;
   Twips Height() const override;
   void Move(Twips left, Twips top) override { left_ = left, top_ = top; }
+  void SetSize(Twips width, Twips height) override { width_ = width, height_ = height; }
   FontSpec Font() const override { return font_; }
   void SetFont(const FontSpec& font) override;
   void SetForeColour(Colour colour) override { foreColour_ = colour; }
@@ -57,6 +58,7 @@ class SimControl : public Control {
   std::string text_;
   bool visible_;
   Twips left_, top_;
+  Twips width_, height_;  // of a control that does not measure its text
   FontSpec font_;
   Colour foreColour_;
   Alignment alignment_;
@@ -101,7 +103,8 @@ class SimForm : public Form {
   Twips Height() const override;
   void Move(Twips left, Twips top) override { left_ = left, top_ = top; }
   void Maximise() override { maximised_ = true; }
-  // Shown, the window gives the focus to its first button or text box.
+  // Shown, the window gives the focus to its first button or text box, as
+  // the Tab key would (a text box's text selected).
   void Show() override;
   void Unload() override;
   WindowHandle Handle() const override { return handle_; }

@@ -261,7 +261,11 @@ void Win32Form::Show() {
 
 void Win32Form::FocusFirstControl() {
   HWND first = GetNextDlgTabItem(window_, nullptr, FALSE);
-  SetFocus(first ? first : window_);
+  if (first) {
+    FocusControlWindow(first);
+  } else {
+    SetFocus(window_);
+  }
 }
 
 void Win32Form::StopTimers() {
@@ -457,7 +461,7 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       if (lastFocus_ && IsWindow(lastFocus_) && IsChild(window, lastFocus_)) {
-        SetFocus(lastFocus_);
+        FocusControlWindow(lastFocus_);
         return 0;
       }
       return DefWindowProcA(window, message, wParam, lParam);

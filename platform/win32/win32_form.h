@@ -31,6 +31,11 @@ void RegisterFormClasses();
 
 COLORREF ColourRef(Rgb rgb);
 
+// Gives a control's window the focus as the dialog manager does when the
+// focus comes to it by the keyboard or with its window: a text box then
+// has all its text selected, so that typing replaces it.
+void FocusControlWindow(HWND window);
+
 // A control of a loaded form (win32_controls.cpp). Labels have no window:
 // their container paints them and finds them under the pointer. Panels,
 // pictures and frames are windows of our own classes; buttons and text boxes
@@ -56,6 +61,7 @@ class Win32Control : public Control {
   Twips Width() const override;
   Twips Height() const override;
   void Move(Twips left, Twips top) override;
+  void SetSize(Twips width, Twips height) override;
   FontSpec Font() const override;
   void SetFont(const FontSpec& font) override;
   void SetForeColour(Colour colour) override;

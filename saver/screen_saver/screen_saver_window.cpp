@@ -12,6 +12,12 @@
 
 namespace porthaven {
 
+namespace {
+
+PictureSize SizeOf(const Control& picture) { return {picture.Width(), picture.Height()}; }
+
+}  // namespace
+
 ScreenSaverWindow::Controls::Controls(Form& form)
     : Picture1(form.Item("Picture1")),
       Label3(form.Item("Label3")),
@@ -21,6 +27,9 @@ ScreenSaverWindow::Controls::Controls(Form& form)
       PicLogo(form.Item("PicLogo")),
       PicPlayers{&form.Item("PicPlayer1"), &form.Item("PicPlayer2"), &form.Item("PicPlayer3"),
                  &form.Item("PicPlayer4")},
+      logoSize(SizeOf(PicLogo)),
+      playerSizes{SizeOf(*PicPlayers[0]), SizeOf(*PicPlayers[1]), SizeOf(*PicPlayers[2]),
+                  SizeOf(*PicPlayers[3])},
       jokeLabel(form.Item("jokeLabel")),
       labelxx(form.Item("labelxx")),
       Picture2(form.Item("Picture2")),
@@ -71,22 +80,21 @@ void ScreenSaverWindow::Form_Load() {
   c.Label5.SetText(CompanyName + " presents...");
   c.Label10.SetText(CreditPrefix + " A " + SiteDisplay + " product by " + AuthorName + ".");
 
-  const Twips screenWidth = platform_.ScreenWidth();
-  const Twips screenHeight = platform_.ScreenHeight();
-  c.Picture1.Move((screenWidth - c.Picture1.Width()) / 2, (screenHeight - c.Picture1.Height()) / 2);
+  c.Picture1.Move((platform_.ScreenWidth() - c.Picture1.Width()) / 2,
+                  (platform_.ScreenHeight() - c.Picture1.Height()) / 2);
+  PlacePictures();
+}
 
-  const Twips logoTop = screenHeight / 20;
-  const Twips gap = 5.0f / 100 * screenWidth;
-  c.PicLogo.Move((screenWidth - c.PicLogo.Width()) / 2, logoTop);
-
-  const Twips rowTop = logoTop + c.PicLogo.Top() + c.PicLogo.Height();
-  Twips rowWidth = 3 * gap;
-  for (Control* player : c.PicPlayers) rowWidth += player->Width();
-  Twips left = (screenWidth - rowWidth) / 2;
-  for (Control* player : c.PicPlayers) {
-    player->Move(left, rowTop);
-    left += player->Width() + gap;
-  }
+void ScreenSaverWindow::PlacePictures() {
+  Controls& c = *controls_;
+  const PictureLayout layout =
+      LayOutPictures(platform_.ScreenWidth(), platform_.ScreenHeight(), c.logoSize, c.playerSizes);
+  const auto place = [](Control& picture, const PictureBox& box) {
+    picture.SetSize(box.width, box.height);
+    picture.Move(box.left, box.top);
+  };
+  place(c.PicLogo, layout.logo);
+  for (std::size_t i = 0; i < c.PicPlayers.size(); ++i) place(*c.PicPlayers[i], layout.players[i]);
 }
 
 void ScreenSaverWindow::TimerTick(std::string_view timer) {

@@ -9,6 +9,7 @@
 #include "platform/form.h"
 #include "saver/screen_saver/blank_screen_window.h"
 #include "saver/screen_saver/joke_label_view.h"
+#include "saver/screen_saver/picture_layout.h"
 #include "saver/screen_saver/pointer_position.h"
 
 namespace porthaven {
@@ -54,6 +55,9 @@ class ScreenSaverWindow : public FormEvents {
   void Form_MouseMove(Twips x, Twips y);
 
   void ShowPictures(bool show);
+  // The logo and the players by the screen's size, drawn smaller where
+  // they would reach into the message band.
+  void PlacePictures();
   void CoverOtherScreens();
   void ShowNextMessage();
 
@@ -64,6 +68,9 @@ class ScreenSaverWindow : public FormEvents {
     Control &Picture1, &Label3, &Label4, &Label5, &Label10;
     Control& PicLogo;
     std::array<Control*, 4> PicPlayers;
+    // The pictures' own sizes, before any is drawn smaller.
+    PictureSize logoSize;
+    std::array<PictureSize, 4> playerSizes;
     Control &jokeLabel, &labelxx, &Picture2, &Picture3;
     FormTimer &Timer1, &Timer2, &Timer3, &BigAdTimer, &HideBigAd;
   };

@@ -96,6 +96,33 @@ TEST(ScreenSaverWindow, LoadsMaximisedWithTheSplashCentredAndTheRowOfPlayersUnde
     EXPECT_FLOAT_EQ(run.Item(place.name).Left(), place.left);
     EXPECT_FLOAT_EQ(run.Item(place.name).Top(), place.top);
   }
+  // Clear of the message band, the pictures keep their own size.
+  EXPECT_FLOAT_EQ(run.Item("PicLogo").Width(), 2310);
+  EXPECT_FLOAT_EQ(run.Item("PicLogo").Height(), 2820);
+  EXPECT_FLOAT_EQ(run.Item("PicPlayer3").Width(), 1860);
+  EXPECT_FLOAT_EQ(run.Item("PicPlayer3").Height(), 2940);
+}
+
+// 1024 x 768 pixels at 144 dpi: at their own size the players would end at
+// 6528 twips, in the band that starts at 5760.
+TEST(ScreenSaverWindow, OnAShortScreenDrawsThePicturesSmallerAboveTheMessageBand) {
+  SaverRun run("7", {{0, 0, 10240, 7680, true}});
+  const float scale = run.Item("PicLogo").Height() / 2820;
+  EXPECT_LT(scale, 1);
+  EXPECT_NEAR(run.Item("PicLogo").Width(), 2310 * scale, 0.05f);
+  EXPECT_NEAR(run.Item("PicLogo").Top(), 384, 0.05f);
+  for (const char* player : {"PicPlayer1", "PicPlayer2", "PicPlayer3", "PicPlayer4"}) {
+    SCOPED_TRACE(player);
+    Control& picture = run.Item(player);
+    EXPECT_NEAR(picture.Width(), 1860 * scale, 0.05f);
+    EXPECT_NEAR(picture.Top(), 768 + run.Item("PicLogo").Height(), 0.05f);
+    EXPECT_LT(picture.Top() + picture.Height(), 5760);
+  }
+  // The row stays centred, its gaps 5 % of the width.
+  const Twips rowLeft = run.Item("PicPlayer1").Left();
+  const Twips rowRight = run.Item("PicPlayer4").Left() + run.Item("PicPlayer4").Width();
+  EXPECT_NEAR(rowLeft, 10240 - rowRight, 0.05f);
+  EXPECT_NEAR(run.Item("PicPlayer2").Left() - (rowLeft + run.Item("PicPlayer1").Width()), 512, 0.05f);
 }
 
 TEST(ScreenSaverWindow, FollowsItsTimelineOnTheVirtualClock) {

@@ -68,6 +68,10 @@ TEST_F(SetupWindowTest, OpensAtTheCornerShowingTheStoredDelay) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->Shown());
     EXPECT_EQ(window->Item("Text1").Text(), shown);
+    // The delay box has the focus and its text is selected: typing replaces it.
+    EXPECT_EQ(window->Focused(), "Text1");
+    EXPECT_EQ(window->Label("Text1").SelectionStart(), 0u);
+    EXPECT_EQ(window->Label("Text1").SelectionLength(), std::string(shown).size());
     EXPECT_EQ(window->Left(), 0);
     EXPECT_EQ(window->Top(), 0);
     EXPECT_EQ(window->Caption(), "Porthaven Screensaver Setup");

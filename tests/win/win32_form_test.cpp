@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/platform_error.h"
@@ -250,13 +251,105 @@ TEST(Form, ControlsTakeTheirPlacesInsideTheirContainers) {
   form.Unload();
 }
 
+// A picture that takes the size of its image.
+ControlSpec AutoSizedPicture(std::string name, std::string image) {
+  ControlSpec row = Row(ControlKind::Picture, std::move(name), 0, 0, 1860, 2940);
+  row.image = std::move(image);
+  row.autoSize = true;
+  return row;
+}
+
+// How many pixels of a window's client area, drawn off screen, are red.
+int RedPixels(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP canvas = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, canvas);
+  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  int red = 0;
+  for (int y = 0; y < client.bottom; ++y)
+    for (int x = 0; x < client.right; ++x) red += GetPixel(dc, x, y) == RGB(255, 0, 0);
+  SelectObject(dc, old);
+  DeleteObject(canvas);
+  DeleteDC(dc);
+  return red;
+}
+
+// The saver draws its pictures smaller on short screens: a picture given a
+// size draws its whole image (all red) to fill it, smaller or larger.
+TEST(Form, APictureGivenASizeDrawsItsImageToFillIt) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  design.controls = {AutoSizedPicture("PicLogo", "TESTIMAGE")};
+  Recorder events;
+  Form& form = platform.LoadForm(design, events);
+  Control& picture = form.Item("PicLogo");
+  HWND window = ChildWithText(HandleOf(form), kPictureClass, "");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(RedPixels(window), 3 * 2);  // its own size at 96 dpi
+  struct Size {
+    int width, height;  // pixels
+  };
+  for (const Size size : {Size{2, 1}, Size{12, 8}}) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    picture.SetSize(size.width * kTwipsPerInch / 96, size.height * kTwipsPerInch / 96);
+    EXPECT_FLOAT_EQ(picture.Width(), size.width * kTwipsPerInch / 96);
+    EXPECT_FLOAT_EQ(picture.Height(), size.height * kTwipsPerInch / 96);
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, size.width);
+    EXPECT_EQ(client.bottom, size.height);
+    EXPECT_EQ(RedPixels(window), size.width * size.height);
+  }
+  form.Unload();
+}
+
+// The text box's selection: first character and the one after the last.
+std::pair<DWORD, DWORD> Selection(HWND edit) {
+  DWORD start = 0, end = 0;
+  SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {start, end};
+}
+
+// As in a dialog, the focus that comes to a text box when its window opens
+// or is activated again selects the text, so that typing replaces it.
+TEST(Form, ATextBoxGetsTheFocusWithItsTextSelectedOnOpeningAndOnReturning) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  design.controls = {Row(ControlKind::TextBox, "Text1", 120, 240, 855, 375, "12"),
+                     Row(ControlKind::Button, "Command1", 120, 900, 1215, 375, "OK")};
+  Recorder events;
+  Form& form = platform.LoadForm(design, events);
+  form.Show();
+  HWND edit = ChildWithText(HandleOf(form), "Edit", "12");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(GetFocus(), edit);
+  EXPECT_EQ(Selection(edit), std::make_pair(DWORD{0}, DWORD{2}));
+
+  // The caret at the end, another window active, then this one again.
+  SendMessageA(edit, EM_SETSEL, 2, 2);
+  FormSpec otherDesign = TestForm();
+  otherDesign.caption = "Porthaven other window";
+  Recorder otherEvents;
+  Form& other = platform.LoadForm(otherDesign, otherEvents);
+  other.Show();
+  SetActiveWindow(HandleOf(other));
+  ASSERT_NE(GetFocus(), edit);
+  SetActiveWindow(HandleOf(form));
+  EXPECT_EQ(GetFocus(), edit);
+  EXPECT_EQ(Selection(edit), std::make_pair(DWORD{0}, DWORD{2}));
+  other.Unload();
+  form.Unload();
+}
+
 TEST(Form, APictureWithoutItsImageIsError481AndNoWindowStays) {
   Win32Platform platform;
   FormSpec design = TestForm();
-  ControlSpec missing = Row(ControlKind::Picture, "PicPlayer1", 0, 0, 1860, 2940);
-  missing.image = "NOSUCHIMAGE";
-  missing.autoSize = true;
-  design.controls = {missing};
+  design.controls = {AutoSizedPicture("PicPlayer1", "NOSUCHIMAGE")};
   Recorder events;
   try {
     platform.LoadForm(design, events);

@@ -19,11 +19,16 @@ setup_open() {
 }
 
 
+# setup_type_over TEXT: types with no keys to clear the box first.
+setup_type_over() {
+  probe type --exe porthaven.scr --title "$SETUP_TITLE" --control-class Edit "$1" >/dev/null ||
+    e2e_fail "cannot type \"$1\": $(e2e_last_probe_error)"
+}
+
 # setup_type TEXT: replaces the delay box's text by typing, as a user does.
 setup_type() {
   send_key --title "$SETUP_TITLE" --control-class Edit END BACKSPACE BACKSPACE BACKSPACE BACKSPACE
-  probe type --exe porthaven.scr --title "$SETUP_TITLE" --control-class Edit "$1" >/dev/null ||
-    e2e_fail "cannot type \"$1\": $(e2e_last_probe_error)"
+  setup_type_over "$1"
 }
 
 setup_expect_delay_box() {
@@ -64,6 +69,26 @@ setup_warns_of_an_invalid_delay() {
   cmp -s <(printf '9\r\n') "$(setup_settings_file)" || e2e_fail "Escape changed the settings file"
 }
 
+# The delay's text is selected when the window opens and when the focus
+# comes back to the box after the warning: what is typed replaces it.
+setup_types_over_the_selected_delay() {
+  printf '2\r\n' | write_fixture porthaven_config.ini --raw
+  setup_open opened
+  setup_type_over 31
+  setup_expect_delay_box 31
+  press '&OK' --title "$SETUP_TITLE"
+  wait_for_box "$PRODUCT_NAME"
+  press OK
+  probe wait-gone --exe porthaven.scr --class '#32770' --timeout 5 >/dev/null ||
+    e2e_fail "the warning stays after OK"
+  setup_type_over 12
+  setup_expect_delay_box 12
+  press '&OK' --title "$SETUP_TITLE"
+  expect_exit 0
+  cmp -s <(printf '12\r\n') "$(setup_settings_file)" ||
+    e2e_fail "the settings file holds \"$(e2e_visible "$(setup_settings_file)")\", not 12 CR LF"
+}
+
 setup_opens_the_upgrade_check() {
   printf 'porthaven\r\nPorthaven\r\nSettings case\r\n12\r\n' | write_fixture porthaven.sdf --raw
   setup_open opened
@@ -96,6 +121,8 @@ e2e_case settings-save "/c, type 12, OK: the settings file holds 12 CR LF and th
   setup_saves_a_valid_delay
 e2e_case settings-invalid-delay "OK with 31: the warning, the window stays, Escape ends without saving" \
   setup_warns_of_an_invalid_delay
+e2e_case settings-type-over "typing over a saved 2, and again after the warning, replaces the delay: 31, then 12 saved" \
+  setup_types_over_the_selected_delay
 e2e_case settings-upgrade-check "the upgrade button opens the upgrade check for database 12; Cancel saves nothing" \
   setup_opens_the_upgrade_check
 e2e_case settings-isp-offer "after 20 seconds the ISP offer replaces the calls offer" \
