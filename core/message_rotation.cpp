@@ -160,6 +160,11 @@ void Place(PlatformServices& platform, MessageView& view) {
 
 }  // namespace
 
+void PlaceMessageAgain(PlatformServices& platform, MessageView& view) {
+  ShrinkToFit(view);
+  Place(platform, view);
+}
+
 void ShowNextMessage(PlatformServices& platform, SaverState& state, MessageView& view) {
   view.Hide();
   platform.Randomize();

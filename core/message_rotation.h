@@ -14,4 +14,9 @@ struct SaverState;
 // and before the styling, so the order of the draws is part of the rule.
 void ShowNextMessage(PlatformServices& platform, SaverState& state, MessageView& view);
 
+// Fits the message shown to the window again and drops it at a new random
+// place in the bottom quarter of the screen, by the same rules, for a window
+// or screen whose size has changed. Its text and style stay.
+void PlaceMessageAgain(PlatformServices& platform, MessageView& view);
+
 }  // namespace porthaven

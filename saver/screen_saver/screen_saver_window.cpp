@@ -55,6 +55,11 @@ void ScreenSaverWindow::CoverOtherScreens() {
   }
 }
 
+void ScreenSaverWindow::UncoverScreens() {
+  for (auto& cover : blankScreens_) cover->Unload();
+  blankScreens_.clear();
+}
+
 void ScreenSaverWindow::Load(Form& form) {
   form_ = &form;
   controls_.emplace(form);
@@ -62,7 +67,6 @@ void ScreenSaverWindow::Load(Form& form) {
   Form_Load();
 }
 
-// The layout goes by the screen's size, not the window's.
 void ScreenSaverWindow::Form_Load() {
   Controls& c = *controls_;
   form_->Maximise();
@@ -70,10 +74,15 @@ void ScreenSaverWindow::Form_Load() {
   c.Label4.SetText(AppVersion);
   c.Label5.SetText(CompanyName + " presents...");
   c.Label10.SetText(CreditPrefix + " A " + SiteDisplay + " product by " + AuthorName + ".");
+  LayOut();
+}
 
+// The layout goes by the screen's size, not the window's.
+void ScreenSaverWindow::LayOut() {
+  Controls& c = *controls_;
   const Twips screenWidth = platform_.ScreenWidth();
   const Twips screenHeight = platform_.ScreenHeight();
-  c.Picture1.Move((screenWidth - c.Picture1.Width()) / 2, (screenHeight - c.Picture1.Height()) / 2);
+  CentreOnScreen(c.Picture1);
 
   const Twips logoTop = screenHeight / 20;
   const Twips gap = 5.0f / 100 * screenWidth;
@@ -87,6 +96,22 @@ void ScreenSaverWindow::Form_Load() {
     player->Move(left, rowTop);
     left += player->Width() + gap;
   }
+}
+
+void ScreenSaverWindow::CentreOnScreen(Control& panel) {
+  panel.Move((platform_.ScreenWidth() - panel.Width()) / 2,
+             (platform_.ScreenHeight() - panel.Height()) / 2);
+}
+
+void ScreenSaverWindow::ScreensChanged() {
+  Controls& c = *controls_;
+  form_->Maximise();
+  LayOut();
+  for (Control* panel : {&c.Picture2, &c.Picture3})
+    if (panel->Visible()) CentreOnScreen(*panel);
+  if (c.jokeLabel.Visible()) PlaceMessageAgain(platform_, *messageView_);
+  UncoverScreens();
+  CoverOtherScreens();
 }
 
 void ScreenSaverWindow::TimerTick(std::string_view timer) {
@@ -126,8 +151,7 @@ void ScreenSaverWindow::BigAdTimer_Timer() {
   const int r = static_cast<int>(std::floor(platform_.Rnd() * 49.0)) + 1;
   Control& panel = r >= 25 ? c.Picture2 : c.Picture3;
   panel.SetVisible(true);
-  panel.Move((platform_.ScreenWidth() - panel.Width()) / 2,
-             (platform_.ScreenHeight() - panel.Height()) / 2);
+  CentreOnScreen(panel);
   c.HideBigAd.SetEnabled(true);
 }
 
@@ -153,6 +177,14 @@ void ScreenSaverWindow::KeyDown(int) { ExitIfArmed(); }
 
 void ScreenSaverWindow::KeyPress(char) { ExitIfArmed(); }
 
+void ScreenSaverWindow::CloseCommand(Form&) { ExitIfArmed(); }
+
+void ScreenSaverWindow::CloseRequested(Form&) { EndOnRequest(); }
+
+// Another program's window in front would take the keys, with the saver
+// running on behind it: once armed, that ends the saver as input would.
+void ScreenSaverWindow::ForegroundLost() { ExitIfArmed(); }
+
 void ScreenSaverWindow::MouseMove(std::string_view control, Twips x, Twips y) {
   if (control.empty()) Form_MouseMove(x, y);
 }
@@ -168,6 +200,10 @@ void ScreenSaverWindow::ShowPictures(bool show) {
 
 void ScreenSaverWindow::ExitIfArmed() {
   if (controls_->labelxx.Text() != "ok") return;
+  EndOnRequest();
+}
+
+void ScreenSaverWindow::EndOnRequest() {
   ShowMouseCursor(platform_);
   platform_.End();
 }

@@ -35,6 +35,9 @@ class ScreenSaverWindow : public FormEvents {
   void Show();
   // Shows the pointer again and ends the program, once the exit is armed.
   void ExitIfArmed();
+  // Shows the pointer again and ends the program, armed or not: another
+  // program or the system has asked the saver's windows to close.
+  void EndOnRequest();
 
   // --- Events ---
   void Load(Form& form) override;
@@ -43,6 +46,13 @@ class ScreenSaverWindow : public FormEvents {
   void KeyPress(char character) override;
   void MouseMove(std::string_view control, Twips x, Twips y) override;
   void TimerTick(std::string_view timer) override;
+  // Alt+F4 counts as a key; a request from another program always ends it.
+  void CloseCommand(Form& form) override;
+  void CloseRequested(Form& form) override;
+  void ForegroundLost() override;
+  // The window takes the screen's new size and lays itself out again; the
+  // black windows follow the other screens as they now are.
+  void ScreensChanged() override;
 
  private:
   void Form_Load();
@@ -52,9 +62,13 @@ class ScreenSaverWindow : public FormEvents {
   void BigAdTimer_Timer();
   void HideBigAd_Timer();
   void Form_MouseMove(Twips x, Twips y);
+  // The splash, the logo and the players, by the screen's size.
+  void LayOut();
+  void CentreOnScreen(Control& panel);
 
   void ShowPictures(bool show);
   void CoverOtherScreens();
+  void UncoverScreens();
   void ShowNextMessage();
 
   // The controls and timers of the window's design that the handlers use,
