@@ -173,6 +173,64 @@ TEST(Form, LoadRunsTheLoadHandlerBeforeReturning) {
   platform.RunEventLoop();  // returns at once: no form is loaded
 }
 
+TEST(Form, OnlyAScreenSaversWindowStaysAboveOtherPrograms) {
+  for (const bool screenSaver : {false, true}) {
+    SCOPED_TRACE(screenSaver);
+    Win32Platform platform;
+    Recorder events;
+    FormSpec design = TestForm();
+    design.screenSaver = screenSaver;
+    Form& form = platform.LoadForm(design, events);
+    const LONG_PTR exStyle = GetWindowLongPtrA(HandleOf(form), GWL_EXSTYLE);
+    EXPECT_EQ((exStyle & WS_EX_TOPMOST) != 0, screenSaver);
+    form.Unload();
+  }
+}
+
+// Records the window's events that come from outside its own input as well.
+class OutsideRecorder : public Recorder {
+ public:
+  void CloseCommand(Form& form) override {
+    log.push_back("CloseCommand");
+    FormEvents::CloseCommand(form);
+  }
+  void CloseRequested(Form& form) override {
+    log.push_back("CloseRequested");
+    FormEvents::CloseRequested(form);
+  }
+  void ForegroundLost() override { log.push_back("ForegroundLost"); }
+  void ScreensChanged() override { log.push_back("ScreensChanged"); }
+};
+
+struct SentMessageCase {
+  const char* what;
+  UINT message;
+  WPARAM wParam;
+  std::vector<std::string> log;
+  bool unloads;
+};
+
+TEST(Form, MessagesFromOtherProgramsAndTheSystemBecomeEvents) {
+  const SentMessageCase cases[] = {
+      {"the close command", WM_SYSCOMMAND, SC_CLOSE, {"Load", "CloseCommand", "CloseRequested"}, true},
+      {"Alt+F4's close command", WM_SYSCOMMAND, SC_CLOSE | 0x3, {"Load", "CloseCommand", "CloseRequested"}, true},
+      {"a close request", WM_CLOSE, 0, {"Load", "CloseRequested"}, true},
+      {"another program activated", WM_ACTIVATEAPP, FALSE, {"Load", "ForegroundLost"}, false},
+      {"this program activated", WM_ACTIVATEAPP, TRUE, {"Load"}, false},
+      {"a change of the display", WM_DISPLAYCHANGE, 32, {"Load", "ScreensChanged"}, false},
+  };
+  for (const SentMessageCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Win32Platform platform;
+    OutsideRecorder events;
+    Form& form = platform.LoadForm(TestForm(), events);
+    SendMessageA(HandleOf(form), c.message, c.wParam, 0);
+    EXPECT_EQ(events.log, c.log);
+    EXPECT_EQ(platform.FindWindowA("Porthaven form test") == 0, c.unloads);
+    form.Unload();
+  }
+}
+
 struct FontCase {
   float requested;
   float inEffect;  // at 96 dots per inch: whole pixels

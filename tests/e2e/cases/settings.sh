@@ -34,6 +34,7 @@ setup_expect_delay_box() {
 
 setup_saves_a_valid_delay() {
   setup_open opened
+  expect_priority normal --title "$SETUP_TITLE"
   setup_expect_delay_box 7
   setup_type 12
   press '&OK' --title "$SETUP_TITLE"
