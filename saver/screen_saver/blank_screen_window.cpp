@@ -21,7 +21,7 @@ void BlankScreenWindow::KeyPress(char) { saver_.ExitIfArmed(); }
 
 void BlankScreenWindow::CloseCommand(Form&) { saver_.ExitIfArmed(); }
 
-void BlankScreenWindow::CloseRequested(Form&) { saver_.EndOnRequest(); }
+void BlankScreenWindow::CloseRequested(Form&) { saver_.EndSaver(); }
 
 void BlankScreenWindow::MouseMove(std::string_view, Twips x, Twips y) {
   if (RecordPointer(LastPointerPosition, x, y)) saver_.ExitIfArmed();

@@ -179,7 +179,7 @@ void ScreenSaverWindow::KeyPress(char) { ExitIfArmed(); }
 
 void ScreenSaverWindow::CloseCommand(Form&) { ExitIfArmed(); }
 
-void ScreenSaverWindow::CloseRequested(Form&) { EndOnRequest(); }
+void ScreenSaverWindow::CloseRequested(Form&) { EndSaver(); }
 
 // Another program's window in front would take the keys, with the saver
 // running on behind it: once armed, that ends the saver as input would.
@@ -200,10 +200,10 @@ void ScreenSaverWindow::ShowPictures(bool show) {
 
 void ScreenSaverWindow::ExitIfArmed() {
   if (controls_->labelxx.Text() != "ok") return;
-  EndOnRequest();
+  EndSaver();
 }
 
-void ScreenSaverWindow::EndOnRequest() {
+void ScreenSaverWindow::EndSaver() {
   ShowMouseCursor(platform_);
   platform_.End();
 }

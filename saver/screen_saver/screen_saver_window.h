@@ -35,9 +35,9 @@ class ScreenSaverWindow : public FormEvents {
   void Show();
   // Shows the pointer again and ends the program, once the exit is armed.
   void ExitIfArmed();
-  // Shows the pointer again and ends the program, armed or not: another
-  // program or the system has asked the saver's windows to close.
-  void EndOnRequest();
+  // Shows the pointer again and ends the program at once, armed or not:
+  // also the answer to a close request from another program or the system.
+  void EndSaver();
 
   // --- Events ---
   void Load(Form& form) override;

@@ -50,14 +50,6 @@ class Win32ContractDriver : public ContractDriver {
     senders_.emplace_back([window, message, command] { SendMessageA(window, message, command, 0); });
   }
 
-  // Where a key goes: the focus, or the window's first control.
-  static HWND FocusOf(Form& form) {
-    HWND window = WindowOf(form);
-    HWND focus = GetFocus();
-    if (!focus || !IsChild(window, focus)) focus = GetNextDlgTabItem(window, nullptr, FALSE);
-    return focus ? focus : window;
-  }
-
   // The innermost visible child window at the point gets the press and
   // release, in its own client co-ordinates, as from a real pointer.
   void ClickAt(Form& form, Twips x, Twips y) override {
@@ -75,6 +67,14 @@ class Win32ContractDriver : public ContractDriver {
   }
 
  private:
+  // Where a key goes: the focus, or the window's first control.
+  static HWND FocusOf(Form& form) {
+    HWND window = WindowOf(form);
+    HWND focus = GetFocus();
+    if (!focus || !IsChild(window, focus)) focus = GetNextDlgTabItem(window, nullptr, FALSE);
+    return focus ? focus : window;
+  }
+
   void JoinSenders() {
     for (std::thread& sender : senders_) sender.join();
     senders_.clear();
