@@ -51,18 +51,19 @@ saver_follows_a_display_change() {
     'HKCU\Software\Wine\Explorer\Desktops' Default 800x600
   saver_start
   screens_wait_for "$SAVER_CAPTION" 0,0,800,600
-  saver_wait_until 2
-  local size
+  # The second change comes once the exit is armed: a change is no input.
+  local size at=2
   for size in 1024x768 800x600; do
     local width=${size%x*} height=${size#*x}
+    saver_wait_until "$at"
     probe display-size "$width" "$height" >/dev/null || e2e_fail "cannot change the display to $size: $(e2e_last_probe_error)"
     screens_wait_for "$SAVER_CAPTION" "0,0,$width,$height"
     sleep 0.5  # the paint after the change
     screenshot "$E2E_CASE_DIR/$size.png"
     screens_expect_laid_out "$width" "$height" "$E2E_CASE_DIR/$size.png"
+    e2e_program_running || e2e_fail "the change to $size ended the saver"
+    at=4.5
   done
-  e2e_program_running || e2e_fail "the display change ended the saver"
-  saver_wait_until 4.5
   send_key A
   expect_exit 0 5
 }
