@@ -488,7 +488,12 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       if (lastFocus_ && IsWindow(lastFocus_) && IsChild(window, lastFocus_)) {
-        SetFocus(lastFocus_);
+        // Hidden while the window was inactive, it gives the focus on.
+        if (IsWindowVisible(lastFocus_)) {
+          SetFocus(lastFocus_);
+        } else {
+          FocusNextAfter(lastFocus_);
+        }
         return 0;
       }
       return DefWindowProcA(window, message, wParam, lParam);

@@ -173,6 +173,30 @@ TEST(Form, LoadRunsTheLoadHandlerBeforeReturning) {
   platform.RunEventLoop();  // returns at once: no form is loaded
 }
 
+TEST(Form, AControlHiddenWhileTheWindowIsInactiveDoesNotGetTheFocusBack) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  ControlSpec panel = Row(ControlKind::Panel, "Picture2", 3000, 0, 3000, 3000);
+  ControlSpec install = Row(ControlKind::Button, "Command2", 120, 120, 2500, 495, "&Install");
+  install.parent = "Picture2";
+  design.controls = {Row(ControlKind::TextBox, "Text1", 120, 1000, 855, 375, "7"), panel, install};
+  Recorder events;
+  Form& form = platform.LoadForm(design, events);
+  form.Show();
+  HWND window = HandleOf(form);
+  form.Item("Command2").SetFocus();
+  HWND other = CreateWindowExA(0, "STATIC", "another window", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  SetActiveWindow(other);
+  ASSERT_NE(GetActiveWindow(), window);
+  form.Item("Picture2").SetVisible(false);
+  SetActiveWindow(window);
+  EXPECT_EQ(GetFocus(), ChildWithText(window, "Edit", "7"));
+  DestroyWindow(other);
+  form.Unload();
+}
+
 TEST(Form, OnlyAScreenSaversWindowStaysAboveOtherPrograms) {
   for (const bool screenSaver : {false, true}) {
     SCOPED_TRACE(screenSaver);
