@@ -211,17 +211,10 @@ TEST(Form, OnlyAScreenSaversWindowStaysAboveOtherPrograms) {
   }
 }
 
-// Records the window's events that come from outside its own input as well.
+// Records the events that come from outside the window's own input as well;
+// the close events unload it (the contract test tells them apart).
 class OutsideRecorder : public Recorder {
  public:
-  void CloseCommand(Form& form) override {
-    log.push_back("CloseCommand");
-    FormEvents::CloseCommand(form);
-  }
-  void CloseRequested(Form& form) override {
-    log.push_back("CloseRequested");
-    FormEvents::CloseRequested(form);
-  }
   void ForegroundLost() override { log.push_back("ForegroundLost"); }
   void ScreensChanged() override { log.push_back("ScreensChanged"); }
 };
@@ -236,9 +229,9 @@ struct SentMessageCase {
 
 TEST(Form, MessagesFromOtherProgramsAndTheSystemBecomeEvents) {
   const SentMessageCase cases[] = {
-      {"the close command", WM_SYSCOMMAND, SC_CLOSE, {"Load", "CloseCommand", "CloseRequested"}, true},
-      {"Alt+F4's close command", WM_SYSCOMMAND, SC_CLOSE | 0x3, {"Load", "CloseCommand", "CloseRequested"}, true},
-      {"a close request", WM_CLOSE, 0, {"Load", "CloseRequested"}, true},
+      {"the close command", WM_SYSCOMMAND, SC_CLOSE, {"Load"}, true},
+      {"Alt+F4's close command", WM_SYSCOMMAND, SC_CLOSE | 0x3, {"Load"}, true},
+      {"a close request", WM_CLOSE, 0, {"Load"}, true},
       {"another program activated", WM_ACTIVATEAPP, FALSE, {"Load", "ForegroundLost"}, false},
       {"this program activated", WM_ACTIVATEAPP, TRUE, {"Load"}, false},
       {"a change of the display", WM_DISPLAYCHANGE, 32, {"Load", "ScreensChanged"}, false},
