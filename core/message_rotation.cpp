@@ -163,6 +163,11 @@ void Place(PlatformServices& platform, MessageView& view) {
 
 Twips MessageBandTop(Twips screenHeight) { return screenHeight - screenHeight / 4; }
 
+void PlaceMessageAgain(PlatformServices& platform, MessageView& view) {
+  ShrinkToFit(view);
+  Place(platform, view);
+}
+
 void ShowNextMessage(PlatformServices& platform, SaverState& state, MessageView& view) {
   view.Hide();
   platform.Randomize();

@@ -20,4 +20,9 @@ void ShowNextMessage(PlatformServices& platform, SaverState& state, MessageView&
 // screen of that height.
 Twips MessageBandTop(Twips screenHeight);
 
+// Fits the message shown to the window again and drops it at a new random
+// place in the bottom quarter of the screen, by the same rules, for a window
+// or screen whose size has changed. Its text and style stay.
+void PlaceMessageAgain(PlatformServices& platform, MessageView& view);
+
 }  // namespace porthaven

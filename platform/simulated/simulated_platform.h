@@ -131,7 +131,15 @@ class SimulatedPlatform : public PlatformServices {
   void KeyDown(const std::string& form, int keyCode);
   void KeyPress(const std::string& form, char character);
   void MouseMove(const std::string& form, Twips x, Twips y, const std::string& control = "");
+  // The close box (or Alt+F4): the window's close command.
   void PressCloseBox(const std::string& form);
+  // A close request that another program sends to the window.
+  void SendClose(const std::string& form);
+  // A window of another program takes the foreground: every loaded window
+  // of the program is told.
+  void ActivateOtherProgram();
+  // The desktop's screens change to these; every loaded window is told.
+  void ChangeScreens(std::vector<ScreenArea> screens);
   // A loaded window, or nullptr.
   SimForm* FindForm(const std::string& name);
 
@@ -141,6 +149,8 @@ class SimulatedPlatform : public PlatformServices {
   const std::vector<StartRecord>& StartedPrograms() const { return started_; }
   // The pointer's display count: 0 at start, -1 after one hide.
   int CursorDisplayCount() const { return cursorCount_; }
+  // Whether the program has lowered its priority.
+  bool PriorityLowered() const { return priorityLowered_; }
   // Milliseconds of virtual time since the run began.
   long ElapsedMilliseconds() const { return elapsedMs_; }
 
@@ -148,6 +158,7 @@ class SimulatedPlatform : public PlatformServices {
   std::string CommandLine() override { return commandLine_; }
   std::string ProgramDirectory() override { return kProgramDirectory; }
   std::string ProgramTitle() override { return "porthaven"; }
+  void LowerPriority() override { priorityLowered_ = true; }
   int MessageBox(const std::string& text, const std::string& title, int style) override;
   WindowHandle FindWindowA(const std::string& caption) override;
   void ShowCursor(bool show) override { cursorCount_ += show ? 1 : -1; }
@@ -195,6 +206,9 @@ class SimulatedPlatform : public PlatformServices {
   bool ClosedToChange(const std::filesystem::path& hostPath) const;
   void CheckWritable(const std::filesystem::path& hostPath, const char* operation) const;
   ScreenArea PrimaryScreen() const;
+  // Delivers an event to each window loaded now, in the order they loaded;
+  // windows that its handlers load or unload on the way change nothing.
+  void DeliverToLoadedForms(const std::function<void(SimForm&)>& event);
 
   friend class SimByteSink;
   std::filesystem::path root_;
@@ -221,6 +235,7 @@ class SimulatedPlatform : public PlatformServices {
   std::vector<ShellRecord> shellCalls_;
   std::vector<StartRecord> started_;
   int cursorCount_ = 0;
+  bool priorityLowered_ = false;
   long nextTask_ = 100;
   bool ended_ = false;
   std::vector<std::unique_ptr<SimForm>> forms_;

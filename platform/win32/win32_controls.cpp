@@ -200,7 +200,14 @@ void Win32Control::SetVisible(bool visible) {
     return;
   }
   visible_ = visible;
-  if (window_) ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
+  if (!window_) return;
+  HWND focus = GetFocus();
+  const bool holdsFocus = !visible && focus && (focus == window_ || IsChild(window_, focus));
+  ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
+  // Left on a hidden control, the focus would take keys that nobody sees,
+  // and the dialog manager's search for a mnemonic, which starts there,
+  // need never come to an end.
+  if (holdsFocus) form_.FocusNextAfter(focus);
 }
 
 Twips Win32Control::Left() const { return Scale().ToTwipsX(left_); }

@@ -170,6 +170,9 @@ class Win32Form : public Form {
   bool Loaded() const { return loaded_; }
   void StopTimers();
   bool PreviewsKeys() const { return keyPreview_; }
+  // Gives the focus to the next visible control after `control` in the Tab
+  // order, or to the window when there is none.
+  void FocusNextAfter(HWND control);
   FormEvents& Events() { return events_; }
   COLORREF Background() const;
   HBRUSH Brush(COLORREF colour);
@@ -197,6 +200,12 @@ class Win32Form : public Form {
   // The form's own content: its background and its labels.
   void PaintContent(HDC dc, const RECT& area);
   void FocusFirstControl();
+  // Where a maximised window stands: its screen, or that screen's work
+  // area when it has a caption.
+  RECT MaximisedPlace() const;
+  // The system's commands from the window menu, the keyboard or the system
+  // itself; true when the window has answered it.
+  bool HandleSystemCommand(WPARAM command);
   // The visible cancel button that Escape presses; nullptr when none.
   Win32Control* CancelButton();
   void DestroyWindowOf();

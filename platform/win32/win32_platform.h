@@ -33,6 +33,7 @@ class Win32Platform : public PlatformServices {
   std::string CommandLine() override;
   std::string ProgramDirectory() override;
   std::string ProgramTitle() override;
+  void LowerPriority() override;
 
   int MessageBox(const std::string& text, const std::string& title, int style) override;
   WindowHandle FindWindowA(const std::string& caption) override;

@@ -64,6 +64,11 @@ void ScreenSaverWindow::CoverOtherScreens() {
   }
 }
 
+void ScreenSaverWindow::UncoverScreens() {
+  for (auto& cover : blankScreens_) cover->Unload();
+  blankScreens_.clear();
+}
+
 void ScreenSaverWindow::Load(Form& form) {
   form_ = &form;
   controls_.emplace(form);
@@ -71,7 +76,6 @@ void ScreenSaverWindow::Load(Form& form) {
   Form_Load();
 }
 
-// The layout goes by the screen's size, not the window's.
 void ScreenSaverWindow::Form_Load() {
   Controls& c = *controls_;
   form_->Maximise();
@@ -79,9 +83,12 @@ void ScreenSaverWindow::Form_Load() {
   c.Label4.SetText(AppVersion);
   c.Label5.SetText(CompanyName + " presents...");
   c.Label10.SetText(CreditPrefix + " A " + SiteDisplay + " product by " + AuthorName + ".");
+  LayOut();
+}
 
-  c.Picture1.Move((platform_.ScreenWidth() - c.Picture1.Width()) / 2,
-                  (platform_.ScreenHeight() - c.Picture1.Height()) / 2);
+// The layout goes by the screen's size, not the window's.
+void ScreenSaverWindow::LayOut() {
+  CentreOnScreen(controls_->Picture1);
   PlacePictures();
 }
 
@@ -95,6 +102,22 @@ void ScreenSaverWindow::PlacePictures() {
   };
   place(c.PicLogo, layout.logo);
   for (std::size_t i = 0; i < c.PicPlayers.size(); ++i) place(*c.PicPlayers[i], layout.players[i]);
+}
+
+void ScreenSaverWindow::CentreOnScreen(Control& panel) {
+  panel.Move((platform_.ScreenWidth() - panel.Width()) / 2,
+             (platform_.ScreenHeight() - panel.Height()) / 2);
+}
+
+void ScreenSaverWindow::ScreensChanged() {
+  Controls& c = *controls_;
+  form_->Maximise();
+  LayOut();
+  for (Control* panel : {&c.Picture2, &c.Picture3})
+    if (panel->Visible()) CentreOnScreen(*panel);
+  if (c.jokeLabel.Visible()) PlaceMessageAgain(platform_, *messageView_);
+  UncoverScreens();
+  CoverOtherScreens();
 }
 
 void ScreenSaverWindow::TimerTick(std::string_view timer) {
@@ -134,8 +157,7 @@ void ScreenSaverWindow::BigAdTimer_Timer() {
   const int r = static_cast<int>(std::floor(platform_.Rnd() * 49.0)) + 1;
   Control& panel = r >= 25 ? c.Picture2 : c.Picture3;
   panel.SetVisible(true);
-  panel.Move((platform_.ScreenWidth() - panel.Width()) / 2,
-             (platform_.ScreenHeight() - panel.Height()) / 2);
+  CentreOnScreen(panel);
   c.HideBigAd.SetEnabled(true);
 }
 
@@ -161,6 +183,14 @@ void ScreenSaverWindow::KeyDown(int) { ExitIfArmed(); }
 
 void ScreenSaverWindow::KeyPress(char) { ExitIfArmed(); }
 
+void ScreenSaverWindow::CloseCommand(Form&) { ExitIfArmed(); }
+
+void ScreenSaverWindow::CloseRequested(Form&) { EndSaver(); }
+
+// Another program's window in front would take the keys, with the saver
+// running on behind it: once armed, that ends the saver as input would.
+void ScreenSaverWindow::ForegroundLost() { ExitIfArmed(); }
+
 void ScreenSaverWindow::MouseMove(std::string_view control, Twips x, Twips y) {
   if (control.empty()) Form_MouseMove(x, y);
 }
@@ -176,6 +206,10 @@ void ScreenSaverWindow::ShowPictures(bool show) {
 
 void ScreenSaverWindow::ExitIfArmed() {
   if (controls_->labelxx.Text() != "ok") return;
+  EndSaver();
+}
+
+void ScreenSaverWindow::EndSaver() {
   ShowMouseCursor(platform_);
   platform_.End();
 }

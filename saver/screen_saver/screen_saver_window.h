@@ -36,6 +36,9 @@ class ScreenSaverWindow : public FormEvents {
   void Show();
   // Shows the pointer again and ends the program, once the exit is armed.
   void ExitIfArmed();
+  // Shows the pointer again and ends the program at once, armed or not:
+  // also the answer to a close request from another program or the system.
+  void EndSaver();
 
   // --- Events ---
   void Load(Form& form) override;
@@ -44,6 +47,13 @@ class ScreenSaverWindow : public FormEvents {
   void KeyPress(char character) override;
   void MouseMove(std::string_view control, Twips x, Twips y) override;
   void TimerTick(std::string_view timer) override;
+  // Alt+F4 counts as a key; a request from another program always ends it.
+  void CloseCommand(Form& form) override;
+  void CloseRequested(Form& form) override;
+  void ForegroundLost() override;
+  // The window takes the screen's new size and lays itself out again; the
+  // black windows follow the other screens as they now are.
+  void ScreensChanged() override;
 
  private:
   void Form_Load();
@@ -53,12 +63,16 @@ class ScreenSaverWindow : public FormEvents {
   void BigAdTimer_Timer();
   void HideBigAd_Timer();
   void Form_MouseMove(Twips x, Twips y);
+  // The splash, the logo and the players, by the screen's size.
+  void LayOut();
+  void CentreOnScreen(Control& panel);
 
   void ShowPictures(bool show);
   // The logo and the players by the screen's size, drawn smaller where
   // they would reach into the message band.
   void PlacePictures();
   void CoverOtherScreens();
+  void UncoverScreens();
   void ShowNextMessage();
 
   // The controls and timers of the window's design that the handlers use,

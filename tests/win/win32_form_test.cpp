@@ -174,6 +174,81 @@ TEST(Form, LoadRunsTheLoadHandlerBeforeReturning) {
   platform.RunEventLoop();  // returns at once: no form is loaded
 }
 
+TEST(Form, AControlHiddenWhileTheWindowIsInactiveDoesNotGetTheFocusBack) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  ControlSpec panel = Row(ControlKind::Panel, "Picture2", 3000, 0, 3000, 3000);
+  ControlSpec install = Row(ControlKind::Button, "Command2", 120, 120, 2500, 495, "&Install");
+  install.parent = "Picture2";
+  design.controls = {Row(ControlKind::TextBox, "Text1", 120, 1000, 855, 375, "7"), panel, install};
+  Recorder events;
+  Form& form = platform.LoadForm(design, events);
+  form.Show();
+  HWND window = HandleOf(form);
+  form.Item("Command2").SetFocus();
+  HWND other = CreateWindowExA(0, "STATIC", "another window", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  SetActiveWindow(other);
+  ASSERT_NE(GetActiveWindow(), window);
+  form.Item("Picture2").SetVisible(false);
+  SetActiveWindow(window);
+  EXPECT_EQ(GetFocus(), ChildWithText(window, "Edit", "7"));
+  DestroyWindow(other);
+  form.Unload();
+}
+
+TEST(Form, OnlyAScreenSaversWindowStaysAboveOtherPrograms) {
+  for (const bool screenSaver : {false, true}) {
+    SCOPED_TRACE(screenSaver);
+    Win32Platform platform;
+    Recorder events;
+    FormSpec design = TestForm();
+    design.screenSaver = screenSaver;
+    Form& form = platform.LoadForm(design, events);
+    const LONG_PTR exStyle = GetWindowLongPtrA(HandleOf(form), GWL_EXSTYLE);
+    EXPECT_EQ((exStyle & WS_EX_TOPMOST) != 0, screenSaver);
+    form.Unload();
+  }
+}
+
+// Records the events that come from outside the window's own input as well;
+// the close events unload it (the contract test tells them apart).
+class OutsideRecorder : public Recorder {
+ public:
+  void ForegroundLost() override { log.push_back("ForegroundLost"); }
+  void ScreensChanged() override { log.push_back("ScreensChanged"); }
+};
+
+struct SentMessageCase {
+  const char* what;
+  UINT message;
+  WPARAM wParam;
+  std::vector<std::string> log;
+  bool unloads;
+};
+
+TEST(Form, MessagesFromOtherProgramsAndTheSystemBecomeEvents) {
+  const SentMessageCase cases[] = {
+      {"the close command", WM_SYSCOMMAND, SC_CLOSE, {"Load"}, true},
+      {"Alt+F4's close command", WM_SYSCOMMAND, SC_CLOSE | 0x3, {"Load"}, true},
+      {"a close request", WM_CLOSE, 0, {"Load"}, true},
+      {"another program activated", WM_ACTIVATEAPP, FALSE, {"Load", "ForegroundLost"}, false},
+      {"this program activated", WM_ACTIVATEAPP, TRUE, {"Load"}, false},
+      {"a change of the display", WM_DISPLAYCHANGE, 32, {"Load", "ScreensChanged"}, false},
+  };
+  for (const SentMessageCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Win32Platform platform;
+    OutsideRecorder events;
+    Form& form = platform.LoadForm(TestForm(), events);
+    SendMessageA(HandleOf(form), c.message, c.wParam, 0);
+    EXPECT_EQ(events.log, c.log);
+    EXPECT_EQ(platform.FindWindowA("Porthaven form test") == 0, c.unloads);
+    form.Unload();
+  }
+}
+
 struct FontCase {
   float requested;
   float inEffect;  // at 96 dots per inch: whole pixels

@@ -29,6 +29,7 @@ class HostCheckPlatform : public PlatformServices {
   std::string CommandLine() override { return {}; }
   std::string ProgramDirectory() override { return "."; }
   std::string ProgramTitle() override { return "sdfcheck"; }
+  void LowerPriority() override { Unavailable("LowerPriority"); }
   // The error report of an error nothing handled goes to standard error.
   int MessageBox(const std::string& text, const std::string& title, int style) override {
     std::cerr << title << ": " << text << '\n';

@@ -85,6 +85,7 @@ saver_runs_until_armed() {
 
   saver_wait_until 3
   e2e_program_running || e2e_fail "a click and a key before 3.6 s ended the saver"
+  expect_priority below-normal --title "$SAVER_CAPTION"
 
   saver_wait_until 4.5
   saver_end_by_moving 5

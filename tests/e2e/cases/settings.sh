@@ -39,6 +39,7 @@ setup_expect_delay_box() {
 
 setup_saves_a_valid_delay() {
   setup_open opened
+  expect_priority normal --title "$SETUP_TITLE"
   setup_expect_delay_box 7
   setup_type 12
   press '&OK' --title "$SETUP_TITLE"
@@ -117,6 +118,44 @@ setup_shows_the_isp_offer() {
   expect_exit 0
 }
 
+# setup_focused: the line of the control that has the settings window's
+# keyboard focus.
+setup_focused() { probe children --exe porthaven.scr --title "$SETUP_TITLE" --focused; }
+
+# Tab to the Install button while the Internet offer shows; when the calls
+# offer comes back and hides it, the focus moves on to a visible control,
+# where a character, Enter and Escape do what they do there.
+setup_focus_leaves_the_hidden_offer() {
+  setup_open calls-offer
+  local opened=$EPOCHREALTIME focused tabs=0
+  sleep 21
+  until focused=$(setup_focused) && [ "$(cut -f 6 <<<"$focused")" = '&Install Ashmoore Internet now!' ]; do
+    [ "$tabs" -lt 12 ] || e2e_fail "Tab never reached the Install button; the focus: $focused"
+    send_key --title "$SETUP_TITLE" --focused TAB
+    tabs=$((tabs + 1))
+  done
+  sleep "$(awk -v opened="$opened" -v now="$EPOCHREALTIME" 'BEGIN { r = opened + 41 - now; print (r > 0 ? r : 0) }')"
+  focused=$(setup_focused) || e2e_fail "no control has the focus after the swap"
+  [ "$(cut -f 3 <<<"$focused")" = 1 ] || e2e_fail "the focus stays on a hidden control: $focused"
+  screenshot "$E2E_CASE_DIR/after-swap.png"
+  send_key --title "$SETUP_TITLE" --focused A ENTER
+  probe type --exe porthaven.scr --title "$SETUP_TITLE" --focused b >/dev/null ||
+    e2e_fail "cannot type: $(e2e_last_probe_error)"
+  # Each answer comes once the keys before it are handled, or a box they
+  # opened is up.
+  local round
+  for round in 1 2; do
+    probe send --exe porthaven.scr --title "$SETUP_TITLE" null >/dev/null ||
+      e2e_fail "the settings window stopped answering after a key: $(e2e_last_probe_error)"
+  done
+  local boxes
+  if boxes=$(probe list --exe porthaven.scr --class '#32770'); then
+    e2e_fail "a key after the swap opened a box:" "$boxes"
+  fi
+  send_key --title "$SETUP_TITLE" --focused ESCAPE
+  expect_exit 0
+}
+
 e2e_case settings-save "/c, type 12, OK: the settings file holds 12 CR LF and the program ends" \
   setup_saves_a_valid_delay
 e2e_case settings-invalid-delay "OK with 31: the warning, the window stays, Escape ends without saving" \
@@ -127,3 +166,5 @@ e2e_case settings-upgrade-check "the upgrade button opens the upgrade check for 
   setup_opens_the_upgrade_check
 e2e_case settings-isp-offer "after 20 seconds the ISP offer replaces the calls offer" \
   setup_shows_the_isp_offer
+e2e_case settings-focus-after-swap "Tab to Install, the offers swap: the focus moves to a visible control, keys there are answered and Escape ends" \
+  setup_focus_leaves_the_hidden_offer
