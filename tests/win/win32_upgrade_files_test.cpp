@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/platform_error.h"
 #include "platform/win32/win32_platform.h"
@@ -64,6 +66,22 @@ class UpgradeFilesTest : public ::testing::Test {
     char buffer[5];
     while (const std::size_t got = source.Read(buffer, sizeof buffer)) bytes.append(buffer, got);
     return bytes;
+  }
+
+  // The names in the folder, in order.
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(Wide(Path("*")).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+      char name[4 * MAX_PATH];
+      WideCharToMultiByte(CP_UTF8, 0, found.cFileName, -1, name, sizeof name, nullptr, nullptr);
+      if (std::string(name) != "." && std::string(name) != "..") names.push_back(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
   DWORD Attributes(const std::string& name) { return GetFileAttributesW(Wide(Path(name)).c_str()); }
@@ -142,6 +160,17 @@ TEST_F(UpgradeFilesTest, AMoveReplacesARegularFileReadOnlyOrNot) {
   EXPECT_NE(ErrorOf([&] { platform_.MoveOver(Path("a.sdf"), Path("folder.sdf")); }), 0);
   EXPECT_NE(Attributes("folder.sdf") & FILE_ATTRIBUTE_DIRECTORY, 0u);
   EXPECT_EQ(ReadAll(*platform_.OpenHeldFile(Path("a.sdf"))), "newer");
+
+  // A file another program holds open stays, and the move leaves nothing of
+  // its own beside it.
+  WriteBytes("b.sdf", "newest");
+  HANDLE other = CreateFileW(Wide(Path("a.sdf")).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(platform_.KindOfFile(Path("a.sdf")), FileKind::kRegularFile);
+  EXPECT_NE(ErrorOf([&] { platform_.MoveOver(Path("b.sdf"), Path("a.sdf")); }), 0);
+  CloseHandle(other);
+  EXPECT_EQ(ReadAll(*platform_.OpenHeldFile(Path("a.sdf"))), "newer");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.sdf", "b.sdf", "folder.sdf"}));
 
   platform_.RemoveFile(Path("a.sdf"));
   EXPECT_EQ(Attributes("a.sdf"), INVALID_FILE_ATTRIBUTES);
