@@ -202,6 +202,20 @@ upgrader_unicode_folder() {
   upgrader_clear_windows_directory
 }
 
+# A directory where the database belongs is no database: it stays where it
+# is, with what it holds, and nothing is left beside it.
+upgrader_directory_target() {
+  upgrader_clear_windows_directory
+  install_programs upgrader.exe
+  mkdir -p "$(upgrader_installed)"
+  printf 'kept\r\n' >"$(upgrader_installed)/inside.txt"
+  upgrader_write_download
+  upgrader_refuses "$E2E_INSTALL_WINDIR\\team.sdf" "Path/File access error"
+  [ "$(cat "$(upgrader_installed)/inside.txt")" = $'kept\r' ] ||
+    e2e_fail "the directory C:\\windows\\porthaven.sdf lost what it held"
+  rm -rf "$(upgrader_installed)"
+}
+
 e2e_case upgrader-nul-stem "upgrader: a first line with a NUL is refused; every file of C:\\windows stays as it was" \
   upgrader_nul_stem
 e2e_case upgrader-device-source "upgrader: a device named as the download fails at once" \
@@ -210,3 +224,5 @@ e2e_case upgrader-two-at-once "upgrader: two upgraders started together leave a 
   upgrader_two_at_once
 e2e_case upgrader-unicode-folder "upgrader: a download in a folder with a Cyrillic name installs" \
   upgrader_unicode_folder
+e2e_case upgrader-directory-target "upgrader: a directory named porthaven.sdf in C:\\windows stays, and the failure box says so" \
+  upgrader_directory_target
