@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/platform_error.h"
+#include "tests/common/raised_error.h"
 #include "platform/simulated/sim_form.h"
 #include "platform/simulated/simulated_platform.h"
 
@@ -258,17 +259,6 @@ TEST(SimulatedSessionLocks, OneHolderAtATimeUntilItLetsGo) {
   EXPECT_EQ(sim.TakeSessionLock("c", 0), nullptr);
 }
 
-// The number an operation raised, 0 when it raised nothing.
-template <class Operation>
-int ErrorOf(Operation operation) {
-  try {
-    operation();
-  } catch (const PlatformError& error) {
-    return error.number();
-  }
-  return 0;
-}
-
 // The same foldings as the Windows platform's full paths.
 TEST(SimulatedFiles, FullPathsFoldAsTheSystemDoes) {
   SimulatedPlatform sim;
@@ -287,7 +277,7 @@ TEST(SimulatedFiles, NewFilesHeldFilesAndMovesAsTheUpgraderMeetsThem) {
   SimulatedPlatform sim;
   sim.WriteFile("C:\\WINDOWS\\a.sdf", "older");
   sim.MakeReadOnly("C:\\WINDOWS\\a.sdf");
-  EXPECT_EQ(ErrorOf([&] { sim.CreateNewFile("C:\\WINDOWS\\a.sdf"); }), kFileAlreadyExists);
+  EXPECT_EQ(RaisedError([&] { sim.CreateNewFile("C:\\WINDOWS\\a.sdf"); }), kFileAlreadyExists);
   auto created = sim.CreateNewFile("C:\\WINDOWS\\b.sdf");
   created->Write("newer", 5);
   created->Finish();
@@ -305,10 +295,10 @@ TEST(SimulatedFiles, NewFilesHeldFilesAndMovesAsTheUpgraderMeetsThem) {
 
   sim.AddDevice("C:\\COM1");
   EXPECT_EQ(sim.KindOfFile("C:\\COM1"), FileKind::kDevice);
-  EXPECT_EQ(ErrorOf([&] { sim.OpenHeldFile("C:\\COM1"); }), kBadFileNameOrNumber);
+  EXPECT_EQ(RaisedError([&] { sim.OpenHeldFile("C:\\COM1"); }), kBadFileNameOrNumber);
   EXPECT_EQ(sim.KindOfFile("C:\\WINDOWS"), FileKind::kDirectory);
   EXPECT_EQ(sim.KindOfFile("C:\\WINDOWS\\none.sdf"), FileKind::kNone);
-  EXPECT_EQ(ErrorOf([&] { sim.KindOfFile("C:\\NOWHERE\\none.sdf"); }), kPathNotFound);
+  EXPECT_EQ(RaisedError([&] { sim.KindOfFile("C:\\NOWHERE\\none.sdf"); }), kPathNotFound);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/platform_error.h"
+#include "tests/common/raised_error.h"
 #include "platform/win32/win32_platform.h"
 
 namespace porthaven {
@@ -20,16 +21,6 @@ std::wstring Wide(const std::string& utf8) {
   wide.resize(static_cast<std::size_t>(MultiByteToWideChar(
       CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), static_cast<int>(wide.size()))));
   return wide;
-}
-
-template <class Operation>
-int ErrorOf(Operation operation) {
-  try {
-    operation();
-  } catch (const PlatformError& error) {
-    return error.number();
-  }
-  return 0;
 }
 
 // A fresh folder whose name is outside every ANSI code page, under the
@@ -126,7 +117,7 @@ TEST_F(UpgradeFilesTest, OnlyARegularFileIsHeld) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_EQ(ErrorOf([&] { platform_.OpenHeldFile(c.path); }), c.error);
+    EXPECT_EQ(RaisedError([&] { platform_.OpenHeldFile(c.path); }), c.error);
     if (c.path.find('\0') == std::string::npos) {
       EXPECT_EQ(platform_.KindOfFile(c.path), c.kind);
     }
@@ -138,12 +129,12 @@ TEST_F(UpgradeFilesTest, OnlyARegularFileIsHeld) {
 TEST_F(UpgradeFilesTest, ANewFileReplacesNothing) {
   WriteBytes("a.sdf", "kept");
   EXPECT_EQ(Attributes("a.sdf") & FILE_ATTRIBUTE_READONLY, 0u);
-  EXPECT_EQ(ErrorOf([&] { platform_.CreateNewFile(Path("a.sdf")); }), kFileAlreadyExists);
+  EXPECT_EQ(RaisedError([&] { platform_.CreateNewFile(Path("a.sdf")); }), kFileAlreadyExists);
   auto kept = platform_.OpenHeldFile(Path("a.sdf"));
   EXPECT_EQ(ReadAll(*kept), "kept");
   ASSERT_TRUE(CreateDirectoryW(Wide(Path("folder.sdf")).c_str(), nullptr));
-  EXPECT_EQ(ErrorOf([&] { platform_.CreateNewFile(Path("folder.sdf")); }), kFileAlreadyExists);
-  EXPECT_EQ(ErrorOf([&] { platform_.CreateNewFile(Path("nowhere\\new.sdf")); }), kPathNotFound);
+  EXPECT_EQ(RaisedError([&] { platform_.CreateNewFile(Path("folder.sdf")); }), kFileAlreadyExists);
+  EXPECT_EQ(RaisedError([&] { platform_.CreateNewFile(Path("nowhere\\new.sdf")); }), kPathNotFound);
 }
 
 TEST_F(UpgradeFilesTest, AMoveReplacesARegularFileReadOnlyOrNot) {
@@ -157,7 +148,7 @@ TEST_F(UpgradeFilesTest, AMoveReplacesARegularFileReadOnlyOrNot) {
 
   // A directory in the way stays, and so does the file that was to replace it.
   ASSERT_TRUE(CreateDirectoryW(Wide(Path("folder.sdf")).c_str(), nullptr));
-  EXPECT_NE(ErrorOf([&] { platform_.MoveOver(Path("a.sdf"), Path("folder.sdf")); }), 0);
+  EXPECT_NE(RaisedError([&] { platform_.MoveOver(Path("a.sdf"), Path("folder.sdf")); }), 0);
   EXPECT_NE(Attributes("folder.sdf") & FILE_ATTRIBUTE_DIRECTORY, 0u);
   EXPECT_EQ(ReadAll(*platform_.OpenHeldFile(Path("a.sdf"))), "newer");
 
@@ -167,7 +158,7 @@ TEST_F(UpgradeFilesTest, AMoveReplacesARegularFileReadOnlyOrNot) {
   HANDLE other = CreateFileW(Wide(Path("a.sdf")).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(other, INVALID_HANDLE_VALUE);
   EXPECT_EQ(platform_.KindOfFile(Path("a.sdf")), FileKind::kRegularFile);
-  EXPECT_NE(ErrorOf([&] { platform_.MoveOver(Path("b.sdf"), Path("a.sdf")); }), 0);
+  EXPECT_NE(RaisedError([&] { platform_.MoveOver(Path("b.sdf"), Path("a.sdf")); }), 0);
   CloseHandle(other);
   EXPECT_EQ(ReadAll(*platform_.OpenHeldFile(Path("a.sdf"))), "newer");
   EXPECT_EQ(Names(), (std::vector<std::string>{"a.sdf", "b.sdf", "folder.sdf"}));
