@@ -112,6 +112,10 @@ TEST_F(UpgradeFilesTest, OnlyARegularFileIsHeld) {
       {Path("folder.sdf"), kPathFileAccessError, FileKind::kDirectory},
       {"NUL", kBadFileNameOrNumber, FileKind::kDevice},
       {"\\\\.\\NUL", kBadFileNameOrNumber, FileKind::kDevice},
+      // Told by their names, so that a port is not even opened.
+      {"CON", kBadFileNameOrNumber, FileKind::kDevice},
+      {"\\\\.\\COM1", kBadFileNameOrNumber, FileKind::kDevice},
+      {Path("com1.sdf"), kBadFileNameOrNumber, FileKind::kDevice},
       {Path("missing.sdf"), kFileNotFound, FileKind::kNone},
       {std::string("a.sdf\0b", 7), kBadFileNameOrNumber, FileKind::kNone},
   };
