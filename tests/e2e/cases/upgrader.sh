@@ -122,7 +122,8 @@ upgrader_nul_stem() {
 }
 
 # Names the system gives to devices are no files to read: each fails at
-# once, well before the case's time-out, and nothing is written.
+# once, well before the case's time-out, with error 52, and nothing is
+# written.
 upgrader_device_source() {
   upgrader_clear_windows_directory
   install_programs upgrader.exe
@@ -132,10 +133,7 @@ upgrader_device_source() {
     start_program upgrader.exe "$source"
     wait_for_box "Screensaver upgrade" 10
     [ $((SECONDS - started)) -le 10 ] || e2e_fail "the failure for $source took $((SECONDS - started))s"
-    box_text "$E2E_CASE_DIR/box-text.shown"
-    printf '%s\t' "$source" >>"$E2E_CASE_DIR/descriptions"
-    tail -c +$((${#UPGRADER_FAILED_PREFIX} + 1)) "$E2E_CASE_DIR/box-text.shown" >>"$E2E_CASE_DIR/descriptions"
-    echo >>"$E2E_CASE_DIR/descriptions"
+    expect_box_text "${UPGRADER_FAILED_PREFIX}Bad file name or number"
     press OK
     expect_exit 0
     [ ! -e "$(upgrader_installed)" ] || e2e_fail "the source $source installed C:\\windows\\porthaven.sdf"
