@@ -214,6 +214,52 @@ upgrader_directory_target() {
   rm -rf "$(upgrader_installed)"
 }
 
+# upgrader_installs_as STEM: a download whose first line is STEM installs
+# as C:\windows\STEM.sdf; the box's OK ends the program.
+upgrader_installs_as() {
+  printf '%s\r\nPorthaven v Eastwick\r\nEnd Ads' "$1" | write_fixture named.sdf --raw
+  start_program upgrader.exe "$E2E_INSTALL_WINDIR\\named.sdf"
+  wait_for_box "Screensaver upgraded!"
+  cmp -s "$E2E_INSTALL_DIR/named.sdf" "$(upgrader_windows)/$1.sdf" ||
+    e2e_fail "C:\\windows\\$1.sdf is not a copy of the download"
+  upgrader_expect_no_temporary
+  press OK
+  expect_exit 0
+}
+
+# The longest stem whose destination, C:\windows\ + stem + .sdf, fits the
+# 259 characters of a path installs; one more character is refused.
+upgrader_long_stem() {
+  upgrader_clear_windows_directory
+  install_programs upgrader.exe
+  local longest
+  longest=$(printf 's%.0s' $(seq 244))
+  upgrader_installs_as "$longest"
+  rm -f "$(upgrader_windows)/$longest.sdf"
+  printf '%s\r\nEnd Ads' "${longest}s" | write_fixture named.sdf --raw
+  upgrader_refuses "$E2E_INSTALL_WINDIR\\named.sdf" "Bad file name or number"
+}
+
+# A read-only download installs as a writable file, and the next upgrade
+# replaces it.
+upgrader_read_only_download() {
+  upgrader_clear_windows_directory
+  install_programs upgrader.exe
+  local round
+  for round in 1 2; do
+    upgrader_write_download
+    chmod a-w "$E2E_INSTALL_DIR/team.sdf"
+    start_program upgrader.exe "$E2E_INSTALL_WINDIR\\team.sdf"
+    wait_for_box "Screensaver upgraded!"
+    [ -w "$(upgrader_installed)" ] && [ "$(stat -c %A "$(upgrader_installed)" | cut -c 3)" = w ] ||
+      e2e_fail "round $round: C:\\windows\\porthaven.sdf is read-only ($(stat -c %A "$(upgrader_installed)"))"
+    press OK
+    expect_exit 0
+    chmod u+w "$E2E_INSTALL_DIR/team.sdf"
+  done
+  upgrader_clear_windows_directory
+}
+
 e2e_case upgrader-nul-stem "upgrader: a first line with a NUL is refused; every file of C:\\windows stays as it was" \
   upgrader_nul_stem
 e2e_case upgrader-device-source "upgrader: a device named as the download fails at once" \
@@ -224,3 +270,7 @@ e2e_case upgrader-unicode-folder "upgrader: a download in a folder with a Cyrill
   upgrader_unicode_folder
 e2e_case upgrader-directory-target "upgrader: a directory named porthaven.sdf in C:\\windows stays, and the failure box says so" \
   upgrader_directory_target
+e2e_case upgrader-long-stem "upgrader: a stem of 244 characters (a 259-character destination) installs; 245 are refused" \
+  upgrader_long_stem
+e2e_case upgrader-read-only-download "upgrader: a read-only download installs as a writable C:\\windows\\porthaven.sdf, which the next upgrade replaces" \
+  upgrader_read_only_download
