@@ -106,6 +106,17 @@ class SimulatedPlatform : public PlatformServices {
   // After this many more bytes are written, writes fail with error 61.
   void FailWritesAfter(long bytes) { writeBudget_ = bytes; }
 
+  // --- Files as the upgrader meets them ---
+  // The path names a device, as a serial port: it is no file to read.
+  void AddDevice(const std::string& windowsPath);
+  // The file's read-only attribute, which copying a file carries over.
+  void MakeReadOnly(const std::string& windowsPath);
+  bool IsReadOnly(const std::string& windowsPath) const;
+  // When the file is next held open, it is cut to this many bytes at once, as
+  // by a writer on a drive that does not keep writers out: the holder has
+  // seen its full size.
+  void CutWhenHeld(const std::string& windowsPath, std::uintmax_t bytes);
+
   // StartProgram starts any program whose file exists on the simulated drive
   // and raises error 53 for any other.
 
@@ -174,6 +185,15 @@ class SimulatedPlatform : public PlatformServices {
   std::unique_ptr<ByteSink> OpenFileForWriting(const std::string& path) override;
   std::unique_ptr<SessionLock> TakeSessionLock(const std::string& name,
                                                int waitMilliseconds) override;
+  // The simulated system's ANSI code page is ISO 8859-1.
+  std::string UnicodeCommandLine() override { return commandLine_; }
+  std::string UnicodeOfAnsi(const std::string& ansiText) override;
+  std::string FullPathOf(const std::string& path) override;
+  FileKind KindOfFile(const std::string& path) override;
+  std::unique_ptr<HeldFile> OpenHeldFile(const std::string& path) override;
+  std::unique_ptr<ByteSink> CreateNewFile(const std::string& path) override;
+  void MoveOver(const std::string& from, const std::string& to) override;
+  void RemoveFile(const std::string& path) override { DeleteFile(path); }
   Date Today() override;
   TimeOfDay TimeNow() override;
   double SecondsSinceMidnight() override;
@@ -231,6 +251,9 @@ class SimulatedPlatform : public PlatformServices {
   std::vector<std::filesystem::path> closedDirectories_;
   std::vector<std::filesystem::path> allowedWrites_;
   long writeBudget_ = -1;  // -1: unlimited
+  std::set<std::filesystem::path> devices_;
+  std::set<std::filesystem::path> readOnly_;
+  std::map<std::filesystem::path, std::uintmax_t> cutWhenHeld_;
   std::vector<MessageBoxRecord> messageBoxes_;
   std::vector<ShellRecord> shellCalls_;
   std::vector<StartRecord> started_;
