@@ -71,6 +71,8 @@ class DatabaseReading {
 
   // For a report only.
   void Warn(long long line, std::optional<std::string> text);
+  void CheckHeaderLine(int line);
+  void WarnUnreadLines(TextInput& file);
   void CheckSpecialPair(long long matchLine);
   void CheckRecord(const std::string& fifthLine);
   void WarnUnmatchedSpecials();
@@ -115,13 +117,21 @@ void DatabaseReading::Pass(TextInput& file, LoadStage stage) {
 
 LoadOutcome DatabaseReading::ReadAll(TextInput& file) {
   // Lines 1 to 5 (name, two free lines, the version, a free line) serve
-  // other readers.
-  for (int line = 1; line <= 5; ++line) Pass(file, LoadStage::Header);
+  // other readers; a report checks what they will make of them.
+  for (int line = 1; line <= 5; ++line) {
+    if (report_) {
+      Read(file, LoadStage::Header, line_);
+      CheckHeaderLine(line);
+    } else {
+      Pass(file, LoadStage::Header);
+    }
+  }
   Read(file, LoadStage::FormatVersion, line_);
   if (IsNewerFormat(line_)) {
     if (report_) report_->stop = LoadNote{linesRead_, TooNewReason(line_)};
     return LoadOutcome::TooNew;
   }
+  if (report_) Warn(linesRead_, FormatVersionWarning(line_));
   Pass(file, LoadStage::SpecialHeading);
   ReadSpecialFixtures(file);
   Pass(file, LoadStage::FixturesHeading);
@@ -130,6 +140,7 @@ LoadOutcome DatabaseReading::ReadAll(TextInput& file) {
   ReadSection(file, database_.triviaPool, kEndTrivia, LoadStage::Trivia, LineRole::Trivia);
   Pass(file, LoadStage::AdsHeading);
   ReadSection(file, database_.adPool, kEndAds, LoadStage::Ads, LineRole::Ad);
+  if (report_) WarnUnreadLines(file);
   return LoadOutcome::Loaded;
 }
 
@@ -178,6 +189,7 @@ void DatabaseReading::ReadFixtures(TextInput& file) {
 
 void DatabaseReading::AddFixture() {
   WorkOn(LoadStage::FixtureDate, recordLine_, &record_.date);
+  if (report_ && report_->checkDate) Warn(recordLine_, report_->checkDate(record_.date));
   const Date date = platform_.ParseDate(record_.date);
   // A record whose date is no date is explained by the stop alone.
   if (report_) CheckRecord(line_);
@@ -203,7 +215,10 @@ void DatabaseReading::ReadSection(TextInput& file, MessagePool& pool, std::strin
   for (;;) {
     Read(file, stage, line_);
     const bool atEnd = line_ == endLine;
-    if (report_ && !atEnd) Warn(linesRead_, EndLineWarning(line_, role));
+    if (report_ && !atEnd) {
+      Warn(linesRead_, EndLineWarning(line_, role));
+      Warn(linesRead_, BlankItemWarning(line_, role));
+    }
     pool.Add(line_);
     if (atEnd) return;
   }
@@ -219,6 +234,26 @@ void DatabaseReading::NoteStop(const PlatformError& error) {
 
 void DatabaseReading::Warn(long long line, std::optional<std::string> text) {
   if (text && report_->warn) report_->warn(LoadNote{line, std::move(*text)});
+}
+
+void DatabaseReading::CheckHeaderLine(int line) {
+  if (line == 1)
+    for (std::string& warning : FirstLineWarnings(line_)) Warn(line, std::move(warning));
+  if (line <= 3) Warn(line, FieldBreakWarning(line_, line));
+  if (line == 4) Warn(line, VersionLineWarning(line_));
+}
+
+// Lines after "End Ads" are never read; blank ones at the very end are
+// passed over, as an editor may leave them.
+void DatabaseReading::WarnUnreadLines(TextInput& file) {
+  const long long first = linesRead_ + 1;
+  long long lastWritten = 0;
+  while (!file.AtEnd()) {
+    file.ReadLine(line_);
+    ++linesRead_;
+    if (line_.find_first_not_of(" \t") != std::string::npos) lastWritten = linesRead_;
+  }
+  if (lastWritten >= first) Warn(first, UnreadLinesWarning(first, lastWritten));
 }
 
 void DatabaseReading::CheckSpecialPair(long long matchLine) {

@@ -93,7 +93,8 @@ TEST(LoadReport, WarnsOfLinesThatAreReadOtherwiseThanTheyLook) {
              "only at \"End Trivia\""}}},
       {"an end line with a trailing space", FixtureFileBytes("ads_end_trailing_space.sdf"),
        {{16, "\"End Ads \" is read as an ad line, not as the end line \"End Ads\": an end line must "
-             "match exactly, by case and spaces"}}},
+             "match exactly, by case and spaces"},
+        {19, "this line, after the end line \"End Ads\", is never read"}}},
       {"End Fixtures inside a record", FixtureFileBytes("end_fixtures_in_record.sdf"),
        {{11, "\"End Fixtures\" is read as a fixture's competition line, not as the end line \"End "
              "Fixtures\": \"End Fixtures\" ends the fixtures section only in place of a date line"}}},

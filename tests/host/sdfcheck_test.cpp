@@ -146,7 +146,8 @@ TEST(CheckDatabase, SendsWarningsWithTheirLinesToTheirOwnStream) {
   EXPECT_EQ(checked.status, 0);
   EXPECT_EQ(checked.warnings,
             "warning: line 16: \"End Ads \" is read as an ad line, not as the end line \"End Ads\": "
-            "an end line must match exactly, by case and spaces\n");
+            "an end line must match exactly, by case and spaces\n"
+            "warning: line 19: this line, after the end line \"End Ads\", is never read\n");
   EXPECT_NE(checked.out.find("  2: End Ads \n  3: Ashmoore Dial-Up: 01632 960 555\n  4: End Ads\n"),
             std::string::npos);
 }
