@@ -239,7 +239,7 @@ void DatabaseReading::Warn(long long line, std::optional<std::string> text) {
 void DatabaseReading::CheckHeaderLine(int line) {
   if (line == 1)
     for (std::string& warning : FirstLineWarnings(line_)) Warn(line, std::move(warning));
-  if (line <= 3) Warn(line, FieldBreakWarning(line_, line));
+  if (line <= 3) Warn(line, FieldBreakWarning(line_));
   if (line == 4) Warn(line, VersionLineWarning(line_));
 }
 

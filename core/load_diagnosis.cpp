@@ -244,13 +244,12 @@ std::vector<std::string> FirstLineWarnings(std::string_view line) {
   return warnings;
 }
 
-std::optional<std::string> FieldBreakWarning(std::string_view line, int lineNumber) {
+std::optional<std::string> FieldBreakWarning(std::string_view line) {
   const std::size_t at = line.find_first_of(",\"");
   if (at == std::string_view::npos) return std::nullopt;
-  return "line " + std::to_string(lineNumber) + " holds " +
-         (line[at] == ',' ? "a comma" : "a double quote") +
+  return std::string("this line holds ") + (line[at] == ',' ? "a comma" : "a double quote") +
          ": the version reader reads lines 1 to 4 as fields ended by commas and line ends, so "
-         "it reads the version from another place than line 4";
+         "it takes the version from another place than line 4";
 }
 
 std::optional<std::string> VersionLineWarning(std::string_view line) {
@@ -260,9 +259,9 @@ std::optional<std::string> VersionLineWarning(std::string_view line) {
   if (digits && (line == "0" || line[0] != '0') && std::stoi(std::string(line)) <= 32767)
     return std::nullopt;
   return "the version line " + Quoted(line) +
-         " is not a whole number from 0 to 32767 written in digits alone: the setup reads it as "
-         "-1, older than any version, and the saver's upgrade check reads what the number in its "
-         "first field makes of it";
+         " is not a whole number from 0 to 32767 in digits alone: the setup reads it as -1, older "
+         "than any version, and the saver's upgrade check reads what stands before any comma as a "
+         "number, rounded to a whole one";
 }
 
 std::optional<std::string> FormatVersionWarning(std::string_view line) {

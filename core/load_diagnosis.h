@@ -62,7 +62,7 @@ std::string UnmatchedSpecialWarning(std::string_view firstTeam, std::string_view
 // the version reader takes as it stands; a format version line that the
 // loader accepts without its being "1".
 std::vector<std::string> FirstLineWarnings(std::string_view line);
-std::optional<std::string> FieldBreakWarning(std::string_view line, int lineNumber);
+std::optional<std::string> FieldBreakWarning(std::string_view line);
 std::optional<std::string> VersionLineWarning(std::string_view line);
 std::optional<std::string> FormatVersionWarning(std::string_view line);
 
