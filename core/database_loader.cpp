@@ -62,6 +62,7 @@ class DatabaseReading {
  private:
   void Read(TextInput& file, LoadStage stage, std::string& into);
   void Pass(TextInput& file, LoadStage stage);
+  void PassHeading(TextInput& file, LoadStage stage, std::string_view heading);
   void WorkOn(LoadStage stage, long long line, const std::string* text);
   void ReadSpecialFixtures(TextInput& file);
   void ReadFixtures(TextInput& file);
@@ -115,6 +116,13 @@ void DatabaseReading::Pass(TextInput& file, LoadStage stage) {
   ++linesRead_;
 }
 
+// A heading carries no meaning; a report looks at it all the same.
+void DatabaseReading::PassHeading(TextInput& file, LoadStage stage, std::string_view heading) {
+  if (!report_) return Pass(file, stage);
+  Read(file, stage, line_);
+  Warn(linesRead_, HeadingWarning(line_, heading));
+}
+
 LoadOutcome DatabaseReading::ReadAll(TextInput& file) {
   // Lines 1 to 5 (name, two free lines, the version, a free line) serve
   // other readers; a report checks what they will make of them.
@@ -132,13 +140,13 @@ LoadOutcome DatabaseReading::ReadAll(TextInput& file) {
     return LoadOutcome::TooNew;
   }
   if (report_) Warn(linesRead_, FormatVersionWarning(line_));
-  Pass(file, LoadStage::SpecialHeading);
+  PassHeading(file, LoadStage::SpecialHeading, "the special-fixtures heading");
   ReadSpecialFixtures(file);
-  Pass(file, LoadStage::FixturesHeading);
+  PassHeading(file, LoadStage::FixturesHeading, "the fixtures heading");
   ReadFixtures(file);
-  Pass(file, LoadStage::TriviaHeading);
+  PassHeading(file, LoadStage::TriviaHeading, "the trivia heading");
   ReadSection(file, database_.triviaPool, kEndTrivia, LoadStage::Trivia, LineRole::Trivia);
-  Pass(file, LoadStage::AdsHeading);
+  PassHeading(file, LoadStage::AdsHeading, "the ads heading");
   ReadSection(file, database_.adPool, kEndAds, LoadStage::Ads, LineRole::Ad);
   if (report_) WarnUnreadLines(file);
   return LoadOutcome::Loaded;
@@ -260,7 +268,16 @@ void DatabaseReading::CheckSpecialPair(long long matchLine) {
   Warn(matchLine, EndLineWarning(line_, LineRole::SpecialMatch));
   Warn(matchLine, MissingVersusWarning(line_));
   Warn(matchLine + 1, EndLineWarning(specialText_, LineRole::SpecialText));
-  const int slot = database_.specialFixtures.Count();
+  const SpecialFixtureTable& specials = database_.specialFixtures;
+  try {
+    const TeamNames teams = SplitVersusLine(line_);
+    for (int earlier = 1; earlier <= specials.Count(); ++earlier)
+      if (NamesTeams(specials.Record(earlier), teams))
+        Warn(specialLines_[static_cast<std::size_t>(earlier - 1)], OverriddenSpecialWarning(matchLine));
+  } catch (const PlatformError&) {
+    // The saver's own reading stops on a line it cannot split.
+  }
+  const int slot = specials.Count();
   if (slot < SpecialFixtureTable::kCapacity) specialLines_[static_cast<std::size_t>(slot)] = matchLine;
 }
 

@@ -271,6 +271,18 @@ std::optional<std::string> FormatVersionWarning(std::string_view line) {
          std::string(kFormatVersion) + "\", but it was probably not meant";
 }
 
+std::optional<std::string> HeadingWarning(std::string_view line, std::string_view heading) {
+  const std::optional<std::string_view> end = ResembledEndLine(line);
+  if (!end) return std::nullopt;
+  return Quoted(line) + " is passed over as " + std::string(heading) + ", not read as the end line \"" +
+         std::string(*end) + "\": each section begins with a heading line of its own";
+}
+
+std::string OverriddenSpecialWarning(long long laterLine) {
+  return "the special pair at line " + std::to_string(laterLine) +
+         " names the same two teams, and the saver shows its text in place of this one";
+}
+
 std::optional<std::string> BlankItemWarning(std::string_view line, LineRole role) {
   if (line.find_first_not_of(" \t") != std::string_view::npos) return std::nullopt;
   return std::string("a blank line is read as ") + TextOf(role).readAs +

@@ -66,6 +66,14 @@ std::optional<std::string> FieldBreakWarning(std::string_view line);
 std::optional<std::string> VersionLineWarning(std::string_view line);
 std::optional<std::string> FormatVersionWarning(std::string_view line);
 
+// A warning for a heading line, which the loader passes over whatever it
+// holds, when it looks like an end line: the section before it probably
+// ended a line early, or the heading is missing.
+std::optional<std::string> HeadingWarning(std::string_view line, std::string_view heading);
+// A warning for a special pair whose text the saver never shows, because
+// the pair at `laterLine` names the same two teams.
+std::string OverriddenSpecialWarning(long long laterLine);
+
 // A warning for a blank trivia or ad line, which the saver shows as an
 // empty message.
 std::optional<std::string> BlankItemWarning(std::string_view line, LineRole role);

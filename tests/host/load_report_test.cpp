@@ -153,8 +153,10 @@ TEST(LoadReport, WarnsOfLinesThatAreReadOtherwiseThanTheyLook) {
       {"End Fixtures inside a record", FixtureFileBytes("end_fixtures_in_record.sdf"),
        {{11, "\"End Fixtures\" is read as a fixture's competition line, not as the end line \"End "
              "Fixtures\": \"End Fixtures\" ends the fixtures section only in place of a date line"}}},
-      {"match lines without vs", FixtureFileBytes("special_texts.sdf"),
-       {{16, "the match line \"Friendly match\" has no \"vs\", so both team names are empty"},
+      {"match lines without vs, and a pair that a later one overrides", FixtureFileBytes("special_texts.sdf"),
+       {{10, "the special pair at line 12 names the same two teams, and the saver shows its text in "
+             "place of this one"},
+        {16, "the match line \"Friendly match\" has no \"vs\", so both team names are empty"},
         {37, "the match line \"Porthaven and the Lifeboat XI\" has no \"vs\", so both team names are "
              "empty"}}},
       {"a special pair that matches no fixture", unmatched.Text(),
@@ -181,6 +183,9 @@ TEST(LoadReport, WarnsOfLinesThatAreReadOtherwiseThanTheyLook) {
             "only a line that sorts after \"1\", but it was probably not meant"}}},
       {"a blank trivia line", FixtureFileBytes("blank_trivia_line.sdf"),
        {{18, "a blank line is read as a trivia line, which the saver shows as an empty message"}}},
+      {"an end line where a heading belongs", FixtureFileBytes("end_line_as_heading.sdf"),
+       {{21, "\"End Fixtures\" is passed over as the trivia heading, not read as the end line \"End "
+             "Fixtures\": each section begins with a heading line of its own"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
