@@ -268,6 +268,7 @@ void DatabaseReading::CheckSpecialPair(long long matchLine) {
   Warn(matchLine, EndLineWarning(line_, LineRole::SpecialMatch));
   Warn(matchLine, MissingVersusWarning(line_));
   Warn(matchLine + 1, EndLineWarning(specialText_, LineRole::SpecialText));
+  Warn(matchLine + 1, BlankItemWarning(specialText_, LineRole::SpecialText));
   const SpecialFixtureTable& specials = database_.specialFixtures;
   try {
     const TeamNames teams = SplitVersusLine(line_);

@@ -285,8 +285,8 @@ std::string OverriddenSpecialWarning(long long laterLine) {
 
 std::optional<std::string> BlankItemWarning(std::string_view line, LineRole role) {
   if (line.find_first_not_of(" \t") != std::string_view::npos) return std::nullopt;
-  return std::string("a blank line is read as ") + TextOf(role).readAs +
-         ", which the saver shows as an empty message";
+  return std::string("a blank line is read as ") + TextOf(role).readAs + ", which the saver shows as " +
+         (role == LineRole::SpecialText ? "an empty first line of the fixture's message" : "an empty message");
 }
 
 std::string UnreadLinesWarning(long long first, long long last) {

@@ -75,7 +75,7 @@ std::optional<std::string> HeadingWarning(std::string_view line, std::string_vie
 std::string OverriddenSpecialWarning(long long laterLine);
 
 // A warning for a blank trivia or ad line, which the saver shows as an
-// empty message.
+// empty message, or a blank special text, an empty first line.
 std::optional<std::string> BlankItemWarning(std::string_view line, LineRole role);
 // A warning for the lines after "End Ads", `first` to `last`, which no reader
 // reads.

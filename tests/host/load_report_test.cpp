@@ -156,6 +156,8 @@ TEST(LoadReport, WarnsOfLinesThatAreReadOtherwiseThanTheyLook) {
       {"match lines without vs, and a pair that a later one overrides", FixtureFileBytes("special_texts.sdf"),
        {{10, "the special pair at line 12 names the same two teams, and the saver shows its text in "
              "place of this one"},
+        {15, "a blank line is read as a special text, which the saver shows as an empty first line of "
+             "the fixture's message"},
         {16, "the match line \"Friendly match\" has no \"vs\", so both team names are empty"},
         {37, "the match line \"Porthaven and the Lifeboat XI\" has no \"vs\", so both team names are "
              "empty"}}},
