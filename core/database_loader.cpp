@@ -252,14 +252,20 @@ void DatabaseReading::CheckHeaderLine(int line) {
 }
 
 // Lines after "End Ads" are never read; blank ones at the very end are
-// passed over, as an editor may leave them.
+// passed over, as an editor may leave them. The saver stops before them, so
+// a failure to read them is no failure of the load.
 void DatabaseReading::WarnUnreadLines(TextInput& file) {
   const long long first = linesRead_ + 1;
   long long lastWritten = 0;
-  while (!file.AtEnd()) {
-    file.ReadLine(line_);
-    ++linesRead_;
-    if (line_.find_first_not_of(" \t") != std::string::npos) lastWritten = linesRead_;
+  try {
+    for (long long line = first; !file.AtEnd(); ++line) {
+      file.ReadLine(line_);
+      if (line_.find_first_not_of(" \t") != std::string::npos) lastWritten = line;
+    }
+  } catch (const PlatformError&) {
+    // What was read before the failure is still warned of.
+  } catch (const std::bad_alloc&) {
+    // The same for a line too long to hold.
   }
   if (lastWritten >= first) Warn(first, UnreadLinesWarning(first, lastWritten));
 }
