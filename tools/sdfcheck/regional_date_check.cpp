@@ -51,6 +51,11 @@ std::string DateInWords(PlatformServices& platform, const Date& date) {
          kMonths[static_cast<std::size_t>(date.month - 1)] + " " + std::to_string(date.year);
 }
 
+// What the saver's message shows for the date: its weekday, then the line.
+std::string ShownAs(PlatformServices& platform, const Date& date, std::string_view dateLine) {
+  return ", and the saver shows \"" + WeekdayName(platform, date) + ", " + std::string(dateLine) + "\"";
+}
+
 std::string Describe(PlatformServices& platform, const SettingReading& reading,
                      std::string_view dateLine) {
   const std::string setting = std::string(reading.name) + " settings";
@@ -59,8 +64,7 @@ std::string Describe(PlatformServices& platform, const SettingReading& reading,
   const Date& date = reading.value->date;
   std::string text = setting + " read " + DateInWords(platform, date);
   if (!InOwnOrder(reading)) text += HowRead(reading);
-  return text + ", and the saver shows \"" + WeekdayName(platform, date) + ", " + std::string(dateLine) +
-         "\"";
+  return text + ShownAs(platform, date, dateLine);
 }
 
 }  // namespace
@@ -68,11 +72,8 @@ std::string Describe(PlatformServices& platform, const SettingReading& reading,
 std::optional<std::string> RegionalDateWarning(PlatformServices& platform, CheckRegion checked,
                                                std::string_view dateLine) {
   const int currentYear = platform.Today().year;
-  std::array<SettingReading, 2> readings = {
-      SettingReading{"UK", Regional::UK, ParseRegionalDateTime(dateLine, Regional::UK, currentYear)},
-      SettingReading{"US", Regional::US, ParseRegionalDateTime(dateLine, Regional::US, currentYear)}};
-  const SettingReading& uk = readings[0];
-  const SettingReading& us = readings[1];
+  const SettingReading uk{"UK", Regional::UK, ParseRegionalDateTime(dateLine, Regional::UK, currentYear)};
+  const SettingReading us{"US", Regional::US, ParseRegionalDateTime(dateLine, Regional::US, currentYear)};
   // A line that is no date anywhere is explained by where the load stops.
   if (!uk.IsDate() && !us.IsDate()) return std::nullopt;
 
@@ -85,8 +86,7 @@ std::optional<std::string> RegionalDateWarning(PlatformServices& platform, Check
     // The other setting's order is no surprise when both read one date.
     warning = quoted + " is read under " + own.name + " settings" + HowRead(own) +
               ": both settings read " + DateInWords(platform, uk.value->date) +
-              ", and the saver shows \"" + WeekdayName(platform, uk.value->date) + ", " +
-              std::string(dateLine) + "\"";
+              ShownAs(platform, uk.value->date, dateLine);
   }
   const bool twoDigitYear = (uk.IsDate() && uk.value->twoDigitYear) || (us.IsDate() && us.value->twoDigitYear);
   if (twoDigitYear) {
