@@ -42,6 +42,26 @@ class SessionLock {
   virtual ~SessionLock() = default;
 };
 
+// --- Installing a file (the upgrader's file services) ---
+// What a path names, as the system sees it without reading it.
+enum class FileKind {
+  kNone,         // nothing has that name
+  kRegularFile,  // a file on a disk
+  kDirectory,
+  kDevice,       // a port, a console, a pipe: anything that is not stored
+};
+
+// A regular file opened for reading that nobody may write to, change the size
+// of or delete while it is open; it closes when the object goes.
+class HeldFile : public ByteSource {
+ public:
+  // Its size in bytes when it was opened.
+  virtual long long Size() const = 0;
+  // Reading starts again from the first byte.
+  virtual void Rewind() = 0;
+};
+// --- End of the upgrader's file types ---
+
 // The one door of both programs to the operating system and the window run
 // time. Every operation that can fail raises a PlatformError with its number.
 class PlatformServices {
@@ -55,6 +75,9 @@ class PlatformServices {
   virtual std::string ProgramDirectory() = 0;
   // The program's name, as the title of its error report.
   virtual std::string ProgramTitle() = 0;
+  // Runs the program below normal priority from now on, so that it never
+  // competes with the work that goes on behind it.
+  virtual void LowerPriority() = 0;
   // Ends the program at once; never returns.
   [[noreturn]] void End() {
     EndProgram();
@@ -101,6 +124,31 @@ class PlatformServices {
   // for its holder to let it go; nullptr when it is still held then.
   virtual std::unique_ptr<SessionLock> TakeSessionLock(const std::string& name,
                                                        int waitMilliseconds) = 0;
+
+  // --- Installing a file (the upgrader's file services) ---
+  // Paths and texts here are UTF-8, so that a file in any folder can be
+  // named; the system's files still hold text in the ANSI code page.
+  // The command line's argument text (as CommandLine), read as Unicode.
+  virtual std::string UnicodeCommandLine() = 0;
+  // Text in the ANSI code page as UTF-8; error 52 when the bytes are not
+  // text of that code page.
+  virtual std::string UnicodeOfAnsi(const std::string& ansiText) = 0;
+  // The absolute path the system makes of `path` when it opens it.
+  virtual std::string FullPathOf(const std::string& path) = 0;
+  virtual FileKind KindOfFile(const std::string& path) = 0;
+  // Opens a regular file to read and holds it against writers. Error 75 for
+  // a directory, 52 for a device (which is not read), 70 when another
+  // program is writing to the file.
+  virtual std::unique_ptr<HeldFile> OpenHeldFile(const std::string& path) = 0;
+  // Creates a new, normal file (not read-only); error 58 when something of
+  // that name exists already, which is left as it is.
+  virtual std::unique_ptr<ByteSink> CreateNewFile(const std::string& path) = 0;
+  // Renames the file `from` to `to` in one step, replacing a regular file
+  // there even when it is read-only; anything else at `to` is an error and
+  // stays.
+  virtual void MoveOver(const std::string& from, const std::string& to) = 0;
+  virtual void RemoveFile(const std::string& path) = 0;
+  // --- End of the upgrader's file services ---
 
   TextInput OpenForInput(const std::string& path) { return TextInput(OpenFileForReading(path)); }
   TextOutput OpenForOutput(const std::string& path) { return TextOutput(OpenFileForWriting(path)); }

@@ -161,6 +161,8 @@ void SimulatedPlatform::CopyFile(const std::string& source, const std::string& d
   char buffer[4096];
   for (std::size_t got; (got = from->Read(buffer, sizeof buffer)) > 0;) to->Write(buffer, got);
   to->Finish();
+  // As the system's copy, it carries the read-only attribute over.
+  if (readOnly_.count(MapPath(source, "FileCopy"))) readOnly_.insert(MapPath(destination, "FileCopy"));
 }
 
 void SimulatedPlatform::MoveFileReplacing(const std::string& from, const std::string& to) {

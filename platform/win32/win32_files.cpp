@@ -7,6 +7,7 @@
 
 #include "runtime/platform_error.h"
 #include "win32_errors.h"
+#include "win32_file_streams.h"
 #include "win32_platform.h"
 
 namespace porthaven {
@@ -21,7 +22,11 @@ int ErrorNumberOfWin32Error(DWORD code) {
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
     case ERROR_DIRECTORY:
+    case ERROR_FILENAME_EXCED_RANGE:
       return kBadFileNameOrNumber;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return kFileAlreadyExists;
     case ERROR_ACCESS_DENIED:
       return kPathFileAccessError;
     case ERROR_SHARING_VIOLATION:
@@ -112,6 +117,10 @@ class FileSink : public ByteSink {
 };
 
 }  // namespace
+
+std::unique_ptr<ByteSource> ByteSourceOfHandle(HANDLE file) { return std::make_unique<FileSource>(file); }
+
+std::unique_ptr<ByteSink> ByteSinkOfHandle(HANDLE file) { return std::make_unique<FileSink>(file); }
 
 std::unique_ptr<ByteSource> Win32Platform::OpenFileForReading(const std::string& path) {
   HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,

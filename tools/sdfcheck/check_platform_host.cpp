@@ -29,6 +29,7 @@ class HostCheckPlatform : public PlatformServices {
   std::string CommandLine() override { return {}; }
   std::string ProgramDirectory() override { return "."; }
   std::string ProgramTitle() override { return "sdfcheck"; }
+  void LowerPriority() override { Unavailable("LowerPriority"); }
   // The error report of an error nothing handled goes to standard error.
   int MessageBox(const std::string& text, const std::string& title, int style) override {
     std::cerr << title << ": " << text << '\n';
@@ -54,6 +55,16 @@ class HostCheckPlatform : public PlatformServices {
   std::unique_ptr<SessionLock> TakeSessionLock(const std::string&, int) override {
     Unavailable("TakeSessionLock");
   }
+  // --- The upgrader's file services: sdfcheck installs nothing ---
+  std::string UnicodeCommandLine() override { return {}; }
+  std::string UnicodeOfAnsi(const std::string&) override { Unavailable("UnicodeOfAnsi"); }
+  std::string FullPathOf(const std::string&) override { Unavailable("FullPathOf"); }
+  FileKind KindOfFile(const std::string&) override { Unavailable("KindOfFile"); }
+  std::unique_ptr<HeldFile> OpenHeldFile(const std::string&) override { Unavailable("Open"); }
+  std::unique_ptr<ByteSink> CreateNewFile(const std::string&) override { Unavailable("Open"); }
+  void MoveOver(const std::string&, const std::string&) override { Unavailable("MoveFile"); }
+  void RemoveFile(const std::string&) override { Unavailable("Kill"); }
+  // --- End of the upgrader's file services ---
 
   Date Today() override { return today_; }
   TimeOfDay TimeNow() override { return now_; }
