@@ -8,7 +8,7 @@
 identity_probe_of() {
   local name=$1
   if [ "$name" = porthaven-setup.exe ]; then
-    cp "$E2E_BUILD/installer/$name" "$E2E_INSTALL_DIR/$name" ||
+    cp "$E2E_SETUP" "$E2E_INSTALL_DIR/$name" ||
       e2e_fail "$name is not built"
   else
     install_programs "$name"
