@@ -25,7 +25,7 @@ std::string CommandHead(const std::string& commandLine) {
 
 void RunSaverMode(PlatformServices& platform, SaverState& state, SaverWindows& windows) {
   if (!SaverWindowAbsent(platform, kSaverWindowCaption)) return;
-  LoadTeamDatabase(platform, state.TeamDatabase);
+  LoadTeamDatabase(platform, platform, state.TeamDatabase);
   LoadSettings(platform, state.DelayText);
   HideMouseCursor(platform);
   AddPromoMessages(state.TeamDatabase);
@@ -48,8 +48,8 @@ void RunSettingsMode(PlatformServices& platform, SaverState& state, SaverWindows
 
 }  // namespace
 
-bool SaverWindowAbsent(PlatformServices& platform, const std::string& caption) {
-  return platform.FindWindowA(caption) == 0;
+bool SaverWindowAbsent(WindowSystem& windows, const std::string& caption) {
+  return windows.FindTopLevelWindow(caption) == 0;
 }
 
 void Main(PlatformServices& platform, SaverState& state, SaverWindows& windows) {
@@ -65,10 +65,10 @@ void Main(PlatformServices& platform, SaverState& state, SaverWindows& windows) 
   } else if (commandLine.find("/p") != std::string::npos) {
     platform.End();
   } else if (commandLine.find("/a") != std::string::npos) {
-    platform.MessageBox(PasswordMessageText(), PasswordMessageTitle(), kMessageBoxInformation);
+    platform.ShowMessage(PasswordMessageText(), PasswordMessageTitle(), kMessageBoxInformation);
   } else {
-    platform.MessageBox(InvalidCommandText(platform.CommandLine()), InvalidCommandTitle(),
-                        kMessageBoxWarning);
+    platform.ShowMessage(InvalidCommandText(platform.CommandLine()), InvalidCommandTitle(),
+                         kMessageBoxWarning);
   }
 }
 

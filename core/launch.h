@@ -6,6 +6,7 @@
 namespace porthaven {
 
 class PlatformServices;
+class WindowSystem;
 class SaverWindows;
 struct SaverState;
 
@@ -18,6 +19,6 @@ inline constexpr const char* kSaverWindowCaption = "Screensaver Main Form";
 void Main(PlatformServices& platform, SaverState& state, SaverWindows& windows);
 
 // True when no top-level window bears the caption.
-bool SaverWindowAbsent(PlatformServices& platform, const std::string& caption);
+bool SaverWindowAbsent(WindowSystem& windows, const std::string& caption);
 
 }  // namespace porthaven

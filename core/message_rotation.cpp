@@ -10,7 +10,7 @@
 #include "core/message_view.h"
 #include "core/promo_messages.h"
 #include "core/saver_state.h"
-#include "platform/platform_services.h"
+#include "platform/random_numbers.h"
 
 namespace porthaven {
 
@@ -21,8 +21,8 @@ enum class Kind { Fixture, Trivia, Ad };
 constexpr float kSmallestPoints = 1.0f;
 
 // floor(R × n) for a fresh draw R: a whole number from 0 to n - 1 (for n > 0).
-int Draw(PlatformServices& platform, double n) {
-  return static_cast<int>(std::floor(static_cast<double>(platform.Rnd()) * n));
+int Draw(RandomNumbers& random, double n) {
+  return static_cast<int>(std::floor(static_cast<double>(random.Rnd()) * n));
 }
 
 // The items of a pool that are messages: its end line, when the loader
@@ -41,10 +41,10 @@ bool HasMessages(const TeamDatabase& database, Kind kind) {
   return true;  // the promotional lines are always there
 }
 
-Kind DrawKind(PlatformServices& platform) {
-  const int p = Draw(platform, 199) + 1;
+Kind DrawKind(RandomNumbers& random) {
+  const int p = Draw(random, 199) + 1;
   if (p > 175) return Kind::Ad;
-  const int q = Draw(platform, 49) + 1;
+  const int q = Draw(random, 49) + 1;
   return q >= 25 ? Kind::Fixture : Kind::Trivia;
 }
 
@@ -64,35 +64,35 @@ std::string NextFixture(SaverState& state) {
   return text;
 }
 
-std::string DrawTrivia(PlatformServices& platform, const MessagePool& trivia) {
-  return std::string(trivia.Item(Draw(platform, MessagesBeforeEnd(trivia, kEndTrivia)) + 1));
+std::string DrawTrivia(RandomNumbers& random, const MessagePool& trivia) {
+  return std::string(trivia.Item(Draw(random, MessagesBeforeEnd(trivia, kEndTrivia)) + 1));
 }
 
 // One draw among the loaded ad lines and the promotional lines behind the
 // count, passing over the end line between them.
-std::string DrawAd(PlatformServices& platform, const MessagePool& ads) {
+std::string DrawAd(RandomNumbers& random, const MessagePool& ads) {
   const int loaded = MessagesBeforeEnd(ads, kEndAds);
-  const int k = Draw(platform, loaded + kPromoMessageCount);
+  const int k = Draw(random, loaded + kPromoMessageCount);
   return std::string(ads.Item(k < loaded ? k + 1 : ads.Count() + 1 + (k - loaded)));
 }
 
-std::string ChooseMessage(PlatformServices& platform, SaverState& state) {
+std::string ChooseMessage(RandomNumbers& random, SaverState& state) {
   const TeamDatabase& database = state.TeamDatabase;
-  switch (KindWithMessages(database, DrawKind(platform))) {
+  switch (KindWithMessages(database, DrawKind(random))) {
     case Kind::Fixture: return NextFixture(state);
-    case Kind::Trivia: return DrawTrivia(platform, database.triviaPool);
+    case Kind::Trivia: return DrawTrivia(random, database.triviaPool);
     case Kind::Ad: break;
   }
-  return DrawAd(platform, database.adPool);
+  return DrawAd(random, database.adPool);
 }
 
-void Style(PlatformServices& platform, MessageView& view, const std::string& text) {
-  const int colour = Draw(platform, 7) + 7;
+void Style(RandomNumbers& random, MessageView& view, const std::string& text) {
+  const int colour = Draw(random, 7) + 7;
   view.SetText(text);
   view.SetColour(colour);
-  view.SetTypeface(Draw(platform, 10) + 1 >= 5 ? "Verdana" : "Arial");
-  view.SetBold(Draw(platform, 10) + 1 > 5);
-  view.SetSize(static_cast<float>(Draw(platform, 15) + 12));
+  view.SetTypeface(Draw(random, 10) + 1 >= 5 ? "Verdana" : "Arial");
+  view.SetBold(Draw(random, 10) + 1 > 5);
+  view.SetSize(static_cast<float>(Draw(random, 15) + 12));
 }
 
 // The sizes asked for on the way down from the one drawn: each a point
@@ -145,29 +145,29 @@ void ShrinkToFit(MessageView& view) {
   if (shown != step) view.SetSize(sizes[step]);
 }
 
-void Place(PlatformServices& platform, MessageView& view) {
+void Place(RandomNumbers& random, MessageView& view) {
   const Twips width = view.WindowWidth();
   const Twips measuredWidth = view.MeasuredWidth();
-  view.SetLeft(std::max(0.0f, static_cast<Twips>(Draw(platform, width - measuredWidth + 1))));
+  view.SetLeft(std::max(0.0f, static_cast<Twips>(Draw(random, width - measuredWidth + 1))));
   // The bottom quarter; a label taller than the quarter keeps its bottom
   // edge on the screen, and one taller than the screen its top.
   const Twips screenHeight = view.ScreenHeight();
   const Twips quarter = screenHeight / 4;
   const Twips height = view.MeasuredHeight();
-  const Twips top = (screenHeight - quarter) + static_cast<Twips>(Draw(platform, quarter - height));
+  const Twips top = (screenHeight - quarter) + static_cast<Twips>(Draw(random, quarter - height));
   view.SetTop(std::max(0.0f, std::min(top, screenHeight - height)));
 }
 
 }  // namespace
 
-void ShowNextMessage(PlatformServices& platform, SaverState& state, MessageView& view) {
+void ShowNextMessage(RandomNumbers& random, SaverState& state, MessageView& view) {
   view.Hide();
-  platform.Randomize();
-  const std::string text = ChooseMessage(platform, state);
-  platform.Randomize();
-  Style(platform, view, text);
+  random.Randomize();
+  const std::string text = ChooseMessage(random, state);
+  random.Randomize();
+  Style(random, view, text);
   ShrinkToFit(view);
-  Place(platform, view);
+  Place(random, view);
   view.Show();
 }
 

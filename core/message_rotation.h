@@ -3,7 +3,7 @@
 namespace porthaven {
 
 class MessageView;
-class PlatformServices;
+class RandomNumbers;
 struct SaverState;
 
 // Picks the next message from the team database's pools (fixtures in pool
@@ -12,6 +12,6 @@ struct SaverState;
 // fit the window and shows it at a random place in the bottom quarter of the
 // screen. The random source is reseeded twice per call, before the choice
 // and before the styling, so the order of the draws is part of the rule.
-void ShowNextMessage(PlatformServices& platform, SaverState& state, MessageView& view);
+void ShowNextMessage(RandomNumbers& random, SaverState& state, MessageView& view);
 
 }  // namespace porthaven

@@ -1,10 +1,10 @@
 #include "mouse_cursor.h"
 
-#include "platform/platform_services.h"
+#include "platform/window_system.h"
 
 namespace porthaven {
 
-void HideMouseCursor(PlatformServices& platform) { platform.ShowCursor(false); }
-void ShowMouseCursor(PlatformServices& platform) { platform.ShowCursor(true); }
+void HideMouseCursor(WindowSystem& windows) { windows.ShowPointer(false); }
+void ShowMouseCursor(WindowSystem& windows) { windows.ShowPointer(true); }
 
 }  // namespace porthaven

@@ -6,26 +6,27 @@
 
 namespace porthaven {
 
-class PlatformServices;
+class FileReading;
+class FileServices;
 
 inline constexpr const char* kSettingsFileName = "porthaven_config.ini";
 inline constexpr const char* kSwitchFileName = "porthaven_ssargs.ini";
 
 // The path of a file in the program's directory.
-std::string ProgramFilePath(PlatformServices& platform, const std::string& name);
+std::string ProgramFilePath(FileReading& files, const std::string& name);
 
 // Replaces the switch words from the switch file, field 1 and field 2. A
 // word read before a failure keeps its new value; nothing is reported.
-void LoadSwitches(PlatformServices& platform, SaverSwitches& switches);
+void LoadSwitches(FileServices& files, SaverSwitches& switches);
 
 // Reads the delay from the settings file's first field; the default delay on any failure.
-void LoadSettings(PlatformServices& platform, std::string& delayText);
+void LoadSettings(FileServices& files, std::string& delayText);
 
 // Writes the delay text and CR LF as the whole settings file. The new file
 // replaces the old one only once it is complete, so a failed save leaves the
 // previous settings as they were. Where the directory refuses the draft
 // (access denied) the settings file is rewritten in place instead. False
 // when the file cannot be written.
-bool SaveSettings(PlatformServices& platform, const std::string& delayText);
+bool SaveSettings(FileServices& files, const std::string& delayText);
 
 }  // namespace porthaven

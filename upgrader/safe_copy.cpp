@@ -11,7 +11,7 @@ namespace {
 // was never made, or cannot go, that error still is the one that counts.
 void RemoveLeftover(PlatformServices& platform, const std::string& temporary) {
   try {
-    platform.DeleteFile(temporary);
+    platform.RemoveFile(temporary);
   } catch (const PlatformError&) {
   }
 }
@@ -24,7 +24,7 @@ void CopyFileSafely(PlatformServices& platform, const std::string& source,
                     const std::string& destination) {
   const std::string temporary = TemporaryCopyPath(destination);
   try {
-    platform.CopyFile(source, temporary);
+    platform.CopyWholeFile(source, temporary);
     platform.MoveFileReplacing(temporary, destination);
   } catch (const PlatformError&) {
     RemoveLeftover(platform, temporary);

@@ -26,7 +26,7 @@ void RefuseStemWithPath(const std::string& stem) {
 
 std::string WindowsDirectory(PlatformServices& platform) {
   char buffer[kWindowsDirectoryBufferSize];
-  const unsigned length = platform.GetWindowsDirectoryA(buffer, kWindowsDirectoryBufferSize);
+  const unsigned length = platform.ReadWindowsDirectory(buffer, kWindowsDirectoryBufferSize);
   // With no directory the destination would be "\" + stem + ".sdf", the root
   // of the current drive, where no saver reads it; a path that does not fit
   // is reported with the size it needs, and there is nothing to cut.
@@ -40,7 +40,7 @@ void UpgraderMain(PlatformServices& platform) {
   // The whole command line is the path: quotes and blanks belong to it.
   const std::string sourcePath = platform.CommandLine();
   if (sourcePath.empty()) {
-    platform.MessageBox(kNothingToUpgradeText, kNothingToUpgradeTitle, kMessageBoxInformation);
+    platform.ShowMessage(kNothingToUpgradeText, kNothingToUpgradeTitle, kMessageBoxInformation);
     platform.End();
   }
   try {
@@ -48,11 +48,11 @@ void UpgraderMain(PlatformServices& platform) {
     RefuseStemWithPath(stem);
     CopyFileSafely(platform, sourcePath, WindowsDirectory(platform) + "\\" + stem + ".sdf");
   } catch (const PlatformError& error) {
-    platform.MessageBox(UpgradeFailedText(error.description()), kUpgradeFailedTitle,
-                        kMessageBoxError);
+    platform.ShowMessage(UpgradeFailedText(error.description()), kUpgradeFailedTitle,
+                         kMessageBoxError);
     return;
   }
-  platform.MessageBox(kUpgradedText, kUpgradedTitle, kMessageBoxInformation);
+  platform.ShowMessage(kUpgradedText, kUpgradedTitle, kMessageBoxInformation);
 }
 
 }  // namespace porthaven

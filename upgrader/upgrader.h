@@ -6,7 +6,7 @@ namespace porthaven {
 
 class PlatformServices;
 
-// The size of the buffer that GetWindowsDirectoryA fills.
+// The size of the buffer that ReadWindowsDirectory fills.
 inline constexpr unsigned kWindowsDirectoryBufferSize = 256;
 
 // The upgrader's start procedure: installs the team database named by the
@@ -14,7 +14,7 @@ inline constexpr unsigned kWindowsDirectoryBufferSize = 256;
 // and tells the user the outcome in one message box.
 void UpgraderMain(PlatformServices& platform);
 
-// The Windows directory, as GetWindowsDirectoryA reports it. Raises error 76
+// The Windows directory, as ReadWindowsDirectory reports it. Raises error 76
 // when the directory cannot be determined: the call reports no characters, or
 // more than the buffer holds.
 std::string WindowsDirectory(PlatformServices& platform);

@@ -155,7 +155,7 @@ std::unique_ptr<ByteSink> SimulatedPlatform::OpenFileForWriting(const std::strin
   return sink;
 }
 
-void SimulatedPlatform::CopyFile(const std::string& source, const std::string& destination) {
+void SimulatedPlatform::CopyWholeFile(const std::string& source, const std::string& destination) {
   auto from = OpenFileForReading(source);
   auto to = OpenFileForWriting(destination);
   char buffer[4096];
@@ -176,7 +176,7 @@ void SimulatedPlatform::MoveFileReplacing(const std::string& from, const std::st
   if (error) RaiseError(kPathFileAccessError, "MoveFile");
 }
 
-void SimulatedPlatform::DeleteFile(const std::string& path) {
+void SimulatedPlatform::RemoveFile(const std::string& path) {
   const fs::path host = MapPath(path, "Kill");
   if (!fs::is_regular_file(host)) RaiseError(kFileNotFound, "Kill");
   if (ClosedToChange(host)) RaiseError(kPathFileAccessError, "Kill");

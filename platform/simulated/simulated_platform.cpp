@@ -151,7 +151,7 @@ void SimulatedPlatform::EndProgram() {
   throw ProgramEnded{};
 }
 
-int SimulatedPlatform::MessageBox(const std::string& text, const std::string& title, int style) {
+int SimulatedPlatform::ShowMessage(const std::string& text, const std::string& title, int style) {
   int answer = (style & 0xF) == 4 ? kAnswerYes : kAnswerOk;
   if (!answers_.empty()) {
     answer = answers_.front();
@@ -161,7 +161,7 @@ int SimulatedPlatform::MessageBox(const std::string& text, const std::string& ti
   return answer;
 }
 
-WindowHandle SimulatedPlatform::FindWindowA(const std::string& caption) {
+WindowHandle SimulatedPlatform::FindTopLevelWindow(const std::string& caption) {
   for (std::size_t i = 0; i < otherWindows_.size(); ++i)
     if (otherWindows_[i] == caption) return 0x1000 + i;
   for (auto& form : forms_)
@@ -192,13 +192,13 @@ std::unique_ptr<SessionLock> SimulatedPlatform::TakeSessionLock(const std::strin
   return std::make_unique<SimSessionLock>(locksHeld_, name);
 }
 
-void SimulatedPlatform::ShellExecuteA(WindowHandle owner, const std::string& operation,
-                                      const std::string& file, const std::string& parameters,
-                                      const std::string& directory, int showCommand) {
+void SimulatedPlatform::OpenInShell(WindowHandle owner, const std::string& operation,
+                                    const std::string& file, const std::string& parameters,
+                                    const std::string& directory, int showCommand) {
   shellCalls_.push_back({owner, operation, file, parameters, directory, showCommand});
 }
 
-unsigned SimulatedPlatform::GetWindowsDirectoryA(char* buffer, unsigned size) {
+unsigned SimulatedPlatform::ReadWindowsDirectory(char* buffer, unsigned size) {
   const auto length = static_cast<unsigned>(windowsDirectoryText_.size());
   if (length == 0) return 0;
   if (length + 1 > size) return length + 1;

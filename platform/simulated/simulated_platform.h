@@ -58,7 +58,7 @@ class SimulatedPlatform : public PlatformServices {
 
   // --- Scripting the run ---
   void SetCommandLine(std::string commandLine) { commandLine_ = std::move(commandLine); }
-  // What GetWindowsDirectoryA reports ("" when it cannot be determined).
+  // What ReadWindowsDirectory reports ("" when it cannot be determined).
   void SetWindowsDirectoryText(std::string text) { windowsDirectoryText_ = std::move(text); }
   void SetRegional(Regional regional) { regional_ = regional; }
   void SetDecimalSeparator(char separator) { decimalSeparator_ = separator; }
@@ -83,7 +83,7 @@ class SimulatedPlatform : public PlatformServices {
   void HoldSessionLockElsewhere(std::string name) { locksHeld_.insert(std::move(name)); }
   // Whether the lock of this name is held, by this run or by another program.
   bool SessionLockHeld(const std::string& name) const { return locksHeld_.count(name) > 0; }
-  // A top-level window of another program, as FindWindowA sees it.
+  // A top-level window of another program, as FindTopLevelWindow sees it.
   void AddTopLevelWindow(std::string caption) { otherWindows_.push_back(std::move(caption)); }
 
   // --- Files: Windows paths mapped into a temporary folder ---
@@ -148,17 +148,17 @@ class SimulatedPlatform : public PlatformServices {
   std::string CommandLine() override { return commandLine_; }
   std::string ProgramDirectory() override { return kProgramDirectory; }
   std::string ProgramTitle() override { return "porthaven"; }
-  int MessageBox(const std::string& text, const std::string& title, int style) override;
-  WindowHandle FindWindowA(const std::string& caption) override;
-  void ShowCursor(bool show) override { cursorCount_ += show ? 1 : -1; }
-  void ShellExecuteA(WindowHandle owner, const std::string& operation, const std::string& file,
-                     const std::string& parameters, const std::string& directory,
-                     int showCommand) override;
-  unsigned GetWindowsDirectoryA(char* buffer, unsigned size) override;
+  int ShowMessage(const std::string& text, const std::string& title, int style) override;
+  WindowHandle FindTopLevelWindow(const std::string& caption) override;
+  void ShowPointer(bool show) override { cursorCount_ += show ? 1 : -1; }
+  void OpenInShell(WindowHandle owner, const std::string& operation, const std::string& file,
+                   const std::string& parameters, const std::string& directory,
+                   int showCommand) override;
+  unsigned ReadWindowsDirectory(char* buffer, unsigned size) override;
   long StartProgram(const std::string& path, int windowStyle) override;
-  void CopyFile(const std::string& source, const std::string& destination) override;
+  void CopyWholeFile(const std::string& source, const std::string& destination) override;
   void MoveFileReplacing(const std::string& from, const std::string& to) override;
-  void DeleteFile(const std::string& path) override;
+  void RemoveFile(const std::string& path) override;
   std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) override;
   std::unique_ptr<ByteSink> OpenFileForWriting(const std::string& path) override;
   std::unique_ptr<SessionLock> TakeSessionLock(const std::string& name,

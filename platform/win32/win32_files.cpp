@@ -127,7 +127,7 @@ std::unique_ptr<ByteSink> Win32Platform::OpenFileForWriting(const std::string& p
   return std::make_unique<FileSink>(handle);
 }
 
-void Win32Platform::CopyFile(const std::string& source, const std::string& destination) {
+void Win32Platform::CopyWholeFile(const std::string& source, const std::string& destination) {
   if (!CopyFileA(source.c_str(), destination.c_str(), FALSE)) RaiseLastWin32Error("CopyFile");
 }
 
@@ -148,7 +148,7 @@ void Win32Platform::MoveFileReplacing(const std::string& from, const std::string
   }
 }
 
-void Win32Platform::DeleteFile(const std::string& path) {
+void Win32Platform::RemoveFile(const std::string& path) {
   if (!DeleteFileA(path.c_str())) RaiseLastWin32Error("DeleteFile");
 }
 

@@ -34,19 +34,19 @@ class Win32Platform : public PlatformServices {
   std::string ProgramDirectory() override;
   std::string ProgramTitle() override;
 
-  int MessageBox(const std::string& text, const std::string& title, int style) override;
-  WindowHandle FindWindowA(const std::string& caption) override;
-  void ShowCursor(bool show) override;
-  void ShellExecuteA(WindowHandle owner, const std::string& operation, const std::string& file,
-                     const std::string& parameters, const std::string& directory,
-                     int showCommand) override;
-  unsigned GetWindowsDirectoryA(char* buffer, unsigned size) override;
+  int ShowMessage(const std::string& text, const std::string& title, int style) override;
+  WindowHandle FindTopLevelWindow(const std::string& caption) override;
+  void ShowPointer(bool show) override;
+  void OpenInShell(WindowHandle owner, const std::string& operation, const std::string& file,
+                   const std::string& parameters, const std::string& directory,
+                   int showCommand) override;
+  unsigned ReadWindowsDirectory(char* buffer, unsigned size) override;
   long StartProgram(const std::string& path, int windowStyle) override;
 
   // --- Files (win32_files.cpp) ---
-  void CopyFile(const std::string& source, const std::string& destination) override;
+  void CopyWholeFile(const std::string& source, const std::string& destination) override;
   void MoveFileReplacing(const std::string& from, const std::string& to) override;
-  void DeleteFile(const std::string& path) override;
+  void RemoveFile(const std::string& path) override;
   std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) override;
   std::unique_ptr<ByteSink> OpenFileForWriting(const std::string& path) override;
 

@@ -1,18 +1,18 @@
 #include "joke_label_view.h"
 
-#include "platform/platform_services.h"
+#include "platform/window_system.h"
 
 namespace porthaven {
 
-JokeLabelView::JokeLabelView(PlatformServices& platform, Form& window, Control& jokeLabel)
-    : platform_(platform), window_(window), label_(jokeLabel) {}
+JokeLabelView::JokeLabelView(WindowSystem& windows, Form& window, Control& jokeLabel)
+    : windows_(windows), window_(window), label_(jokeLabel) {}
 
 void JokeLabelView::Hide() { label_.SetVisible(false); }
 void JokeLabelView::Show() { label_.SetVisible(true); }
 void JokeLabelView::SetText(const std::string& text) { label_.SetText(text); }
 
 void JokeLabelView::SetColour(int paletteEntry) {
-  label_.SetForeColour(Colour::Of(platform_.Palette(paletteEntry)));
+  label_.SetForeColour(Colour::Of(windows_.Palette(paletteEntry)));
 }
 
 void JokeLabelView::SetTypeface(const std::string& name) {
@@ -38,7 +38,7 @@ void JokeLabelView::SetSize(float points) {
 Twips JokeLabelView::MeasuredWidth() const { return label_.Width(); }
 Twips JokeLabelView::MeasuredHeight() const { return label_.Height(); }
 Twips JokeLabelView::WindowWidth() const { return window_.Width(); }
-Twips JokeLabelView::ScreenHeight() const { return platform_.ScreenHeight(); }
+Twips JokeLabelView::ScreenHeight() const { return windows_.ScreenHeight(); }
 void JokeLabelView::SetLeft(Twips left) { label_.Move(left, label_.Top()); }
 void JokeLabelView::SetTop(Twips top) { label_.Move(label_.Left(), top); }
 

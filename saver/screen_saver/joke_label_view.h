@@ -6,12 +6,12 @@ namespace porthaven {
 
 class Control;
 class Form;
-class PlatformServices;
+class WindowSystem;
 
 // The message rotation's view of screenSaverWindow's jokeLabel.
 class JokeLabelView : public MessageView {
  public:
-  JokeLabelView(PlatformServices& platform, Form& window, Control& jokeLabel);
+  JokeLabelView(WindowSystem& windows, Form& window, Control& jokeLabel);
 
   void Hide() override;
   void Show() override;
@@ -29,7 +29,7 @@ class JokeLabelView : public MessageView {
   void SetTop(Twips top) override;
 
  private:
-  PlatformServices& platform_;
+  WindowSystem& windows_;
   Form& window_;
   Control& label_;
 };

@@ -76,14 +76,14 @@ void SetupWindow::Command1_Click() {
   // reason to end the program.
   const std::optional<MessageDelay> delay = MessageDelay::Typed(delayBox.Text());
   if (!delay || !delay->Accepted()) {
-    platform_.MessageBox(DelayOutOfRangeText(), DelayOutOfRangeTitle(), kMessageBoxWarning);
+    platform_.ShowMessage(DelayOutOfRangeText(), DelayOutOfRangeTitle(), kMessageBoxWarning);
     // Back to the box, its text selected, so that the user types again at once.
     delayBox.SetFocus();
     return;
   }
   state_.DelayText = delay->Text();
   if (!SaveSettings(platform_, state_.DelayText)) {
-    platform_.MessageBox(SettingsNotWrittenText(), SettingsNotWrittenTitle(), kMessageBoxWarning);
+    platform_.ShowMessage(SettingsNotWrittenText(), SettingsNotWrittenTitle(), kMessageBoxWarning);
   }
   form_->Unload();
 }
@@ -93,18 +93,25 @@ void SetupWindow::Command3_Click() { form_->Unload(); }
 void SetupWindow::Command4_Click() {
   // The version installed now: the database may have been upgraded while
   // the window was open.
-  OpenWebPage(platform_, form_->Handle(), UpgradeCheckAddress(ReadDatabaseVersion(platform_)));
+  OpenWebPage(platform_, platform_.ProgramDirectory(), form_->Handle(),
+              UpgradeCheckAddress(ReadDatabaseVersion(platform_)));
 }
 
-void SetupWindow::Command5_Click() { OpenWebPage(platform_, form_->Handle(), SiteVisitAddress()); }
+void SetupWindow::Command5_Click() {
+  OpenWebPage(platform_, platform_.ProgramDirectory(), form_->Handle(), SiteVisitAddress());
+}
 
-void SetupWindow::Label15_Click() { OpenBounceLink(platform_, form_->Handle(), "cheapcalls"); }
+void SetupWindow::Label15_Click() {
+  OpenBounceLink(platform_, platform_.ProgramDirectory(), form_->Handle(), "cheapcalls");
+}
 
-void SetupWindow::Label18_Click() { OpenBounceLink(platform_, form_->Handle(), "internet"); }
+void SetupWindow::Label18_Click() {
+  OpenBounceLink(platform_, platform_.ProgramDirectory(), form_->Handle(), "internet");
+}
 
 void SetupWindow::Command2_Click() {
-  if (platform_.MessageBox(IspQuestionText(), IspQuestionTitle(),
-                           kMessageBoxQuestionYesNoToFront) != kAnswerYes) {
+  if (platform_.ShowMessage(IspQuestionText(), IspQuestionTitle(),
+                            kMessageBoxQuestionYesNoToFront) != kAnswerYes) {
     return;
   }
   long task = 0;
@@ -114,8 +121,8 @@ void SetupWindow::Command2_Click() {
     // A missing or unstartable installer is told by the message below.
   }
   if (task == 0) {
-    platform_.MessageBox(InstallerNotStartedText(), InstallerNotStartedTitle(),
-                         kMessageBoxInformation);
+    platform_.ShowMessage(InstallerNotStartedText(), InstallerNotStartedTitle(),
+                          kMessageBoxInformation);
   }
 }
 

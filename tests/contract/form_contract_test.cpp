@@ -144,7 +144,7 @@ TEST_F(FormContract, UnloadEndsTheLoopAndNothingComesAfterIt) {
   platform.LoadForm(TestForm({TimerRow("Timer1", 20, true)}), events).Show();
   driver->RunUntilUnloaded();
   EXPECT_EQ(events.log, (std::vector<std::string>{"Load", "Tick Timer1", "Tick Timer1", "Tick Timer1"}));
-  EXPECT_EQ(platform.FindWindowA("Porthaven contract test"), 0u);
+  EXPECT_EQ(platform.FindTopLevelWindow("Porthaven contract test"), 0u);
 }
 
 struct EscapeCase {
@@ -295,7 +295,7 @@ TEST_F(FormContract, AFaultyDesignFailsAtLoadWithNoWindowLeft) {
       EXPECT_EQ(error.number(), fault.error);
     }
     EXPECT_TRUE(events.log.empty()) << "the load handler ran";
-    EXPECT_EQ(platform.FindWindowA("Porthaven contract test"), 0u);
+    EXPECT_EQ(platform.FindTopLevelWindow("Porthaven contract test"), 0u);
   }
   // Nothing of the refused windows stays loaded: a sound one loads after
   // them, and the loop ends as soon as it unloads.
@@ -303,7 +303,7 @@ TEST_F(FormContract, AFaultyDesignFailsAtLoadWithNoWindowLeft) {
   platform.LoadForm(TestForm({label, TimerRow("Limit", kLimitMs, true)}), events).Show();
   driver->RunUntilUnloaded();
   EXPECT_EQ(events.log, (std::vector<std::string>{"Load", "Tick Limit"}));
-  EXPECT_EQ(platform.FindWindowA("Porthaven contract test"), 0u);
+  EXPECT_EQ(platform.FindTopLevelWindow("Porthaven contract test"), 0u);
 }
 
 TEST_F(FormContract, AMisspeltNameIsError9) {

@@ -271,7 +271,7 @@ TEST(ScreenSaverWindow, NothingRunsAfterTheEnd) {
   run.sim.AdvanceBy(120000);
   EXPECT_EQ(run.MessagesShown(), messages);
   EXPECT_EQ(run.sim.CursorDisplayCount(), 0);
-  EXPECT_EQ(run.sim.FindWindowA("Screensaver Main Form"), 0u);
+  EXPECT_EQ(run.sim.FindTopLevelWindow("Screensaver Main Form"), 0u);
 }
 
 TEST(ScreenSaverWindow, ASecondStartWhileOneRunsShowsNothing) {
@@ -320,7 +320,7 @@ TEST(ScreenSaverWindow, CoversEveryOtherScreenWithABlackWindowOfItsOwn) {
     EXPECT_NE(cover->Caption(), "Screensaver Main Form");
   }
   EXPECT_EQ(run.sim.FindForm("blankScreenWindow3"), nullptr);
-  EXPECT_EQ(run.sim.FindWindowA("Screensaver Main Form"), run.Window().Handle());
+  EXPECT_EQ(run.sim.FindTopLevelWindow("Screensaver Main Form"), run.Window().Handle());
   EXPECT_EQ(run.sim.CursorDisplayCount(), -1);  // one hide for all the windows
 }
 

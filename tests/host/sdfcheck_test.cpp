@@ -209,8 +209,9 @@ TEST_F(CheckPlatformTest, OpensHostPathsWithTheErrorsWindowsGives) {
 TEST_F(CheckPlatformTest, OnlyReads) {
   const auto platform = Platform(CheckRegion::UK);
   EXPECT_EQ(ErrorOf([&] { platform->OpenForOutput(Path("x.sdf")); }), kDeviceUnavailable);
-  EXPECT_EQ(ErrorOf([&] { platform->CopyFile(Path("x.sdf"), Path("y.sdf")); }), kDeviceUnavailable);
-  EXPECT_EQ(ErrorOf([&] { platform->DeleteFile(Path("x.sdf")); }), kDeviceUnavailable);
+  EXPECT_EQ(ErrorOf([&] { platform->CopyWholeFile(Path("x.sdf"), Path("y.sdf")); }),
+            kDeviceUnavailable);
+  EXPECT_EQ(ErrorOf([&] { platform->RemoveFile(Path("x.sdf")); }), kDeviceUnavailable);
   EXPECT_EQ(platform->OpenForInput(Path("x.sdf")).ReadLine(), "porthaven");
   EXPECT_FALSE(std::filesystem::exists(folder_ / "y.sdf"));
 }

@@ -276,7 +276,7 @@ TEST_F(SetupWindowTest, TheUpgradeCheckReadsTheVersionAtTheClick) {
     if (version) {
       sim.WriteFile(kDatabase, DatabaseOfVersion(*version));
     } else if (sim.FileExists(kDatabase)) {
-      sim.DeleteFile(kDatabase);
+      sim.RemoveFile(kDatabase);
     }
     Press("Command4");
     ASSERT_FALSE(sim.ShellCalls().empty());

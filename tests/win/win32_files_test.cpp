@@ -102,10 +102,10 @@ TEST_F(FilesTest, TextLinesEndInCrLf) {
 
 TEST_F(FilesTest, CopyCreatesOrReplacesTheDestination) {
   WriteBytes(Path("a.txt"), "first\r\n");
-  platform_.CopyFile(Path("a.txt"), Path("b.txt"));
+  platform_.CopyWholeFile(Path("a.txt"), Path("b.txt"));
   EXPECT_EQ(ReadBytes(Path("b.txt")), "first\r\n");
   WriteBytes(Path("a.txt"), "second\r\n");
-  platform_.CopyFile(Path("a.txt"), Path("b.txt"));
+  platform_.CopyWholeFile(Path("a.txt"), Path("b.txt"));
   EXPECT_EQ(ReadBytes(Path("b.txt")), "second\r\n");
   EXPECT_EQ(ReadBytes(Path("a.txt")), "second\r\n");
 }
@@ -122,10 +122,10 @@ TEST_F(FilesTest, MoveReplacesTheDestination) {
 
 TEST_F(FilesTest, DeleteRemovesTheFile) {
   WriteBytes(Path("a.txt"), "x");
-  platform_.DeleteFile(Path("a.txt"));
+  platform_.RemoveFile(Path("a.txt"));
   EXPECT_FALSE(Exists(Path("a.txt")));
   std::string source;
-  EXPECT_EQ(ErrorOf([&] { platform_.DeleteFile(Path("a.txt")); }, &source), kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { platform_.RemoveFile(Path("a.txt")); }, &source), kFileNotFound);
   EXPECT_EQ(source, "DeleteFile");
 }
 
@@ -142,11 +142,11 @@ TEST_F(FilesTest, FailuresRaiseTheirNumbers) {
   EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForReading(badName); }), kBadFileNameOrNumber);
   EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForWriting(badName); }), kBadFileNameOrNumber);
 
-  EXPECT_EQ(ErrorOf([&] { platform_.CopyFile(missingFile, Path("b.txt")); }, &source),
+  EXPECT_EQ(ErrorOf([&] { platform_.CopyWholeFile(missingFile, Path("b.txt")); }, &source),
             kFileNotFound);
   EXPECT_EQ(source, "CopyFile");
   WriteBytes(Path("a.txt"), "x");
-  EXPECT_EQ(ErrorOf([&] { platform_.CopyFile(Path("a.txt"), missingFolder); }), kPathNotFound);
+  EXPECT_EQ(ErrorOf([&] { platform_.CopyWholeFile(Path("a.txt"), missingFolder); }), kPathNotFound);
   EXPECT_EQ(ErrorOf([&] { platform_.MoveFileReplacing(missingFile, Path("b.txt")); }, &source),
             kFileNotFound);
   EXPECT_EQ(source, "MoveFile");

@@ -72,7 +72,7 @@ TEST(Program, DirectoryAndTitleComeFromTheProgramFile) {
 TEST(Program, WindowsDirectoryIsPassedThrough) {
   Win32Platform platform;
   char buffer[256] = {};
-  const unsigned length = platform.GetWindowsDirectoryA(buffer, sizeof(buffer));
+  const unsigned length = platform.ReadWindowsDirectory(buffer, sizeof(buffer));
   ASSERT_GT(length, 0u);
   EXPECT_EQ(std::string(buffer).size(), length);
   EXPECT_EQ(_stricmp(buffer, "C:\\windows"), 0) << buffer;
@@ -80,11 +80,12 @@ TEST(Program, WindowsDirectoryIsPassedThrough) {
 
 TEST(Program, FindWindowFindsATopLevelWindowByItsCaption) {
   Win32Platform platform;
-  EXPECT_EQ(platform.FindWindowA("No window has this caption 7f3e"), 0u);
+  EXPECT_EQ(platform.FindTopLevelWindow("No window has this caption 7f3e"), 0u);
   HWND window = CreateWindowExA(0, "STATIC", "Screensaver Main Form", WS_POPUP, 0, 0, 10, 10,
                                 nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(platform.FindWindowA("Screensaver Main Form"), reinterpret_cast<WindowHandle>(window));
+  EXPECT_EQ(platform.FindTopLevelWindow("Screensaver Main Form"),
+            reinterpret_cast<WindowHandle>(window));
   DestroyWindow(window);
 }
 
@@ -191,16 +192,16 @@ TEST(Program, MessageBoxWorksWithoutAnyWindowAndGivesTheButton) {
   Win32Platform platform;
   std::atomic<bool> found{false};
   std::thread presser = PressWhenShown("Install Ashmoore Internet?", IDYES, found);
-  const int answer = platform.MessageBox("Do you want to set up Ashmoore Internet?",
-                                         "Install Ashmoore Internet?",
-                                         kMessageBoxQuestionYesNoToFront);
+  const int answer =
+      platform.ShowMessage("Do you want to set up Ashmoore Internet?", "Install Ashmoore Internet?",
+                           kMessageBoxQuestionYesNoToFront);
   presser.join();
   EXPECT_TRUE(found);
   EXPECT_EQ(answer, kAnswerYes);
 
   std::thread okPresser = PressWhenShown("Porthaven Screensaver", IDOK, found);
-  EXPECT_EQ(platform.MessageBox("The delay you entered was invalid.", "Porthaven Screensaver",
-                                kMessageBoxWarning),
+  EXPECT_EQ(platform.ShowMessage("The delay you entered was invalid.", "Porthaven Screensaver",
+                                 kMessageBoxWarning),
             kAnswerOk);
   okPresser.join();
 }

@@ -30,23 +30,23 @@ class HostCheckPlatform : public PlatformServices {
   std::string ProgramDirectory() override { return "."; }
   std::string ProgramTitle() override { return "sdfcheck"; }
   // The error report of an error nothing handled goes to standard error.
-  int MessageBox(const std::string& text, const std::string& title, int style) override {
+  int ShowMessage(const std::string& text, const std::string& title, int style) override {
     std::cerr << title << ": " << text << '\n';
     return (style & 0xF) == 4 ? kAnswerYes : kAnswerOk;
   }
 
-  WindowHandle FindWindowA(const std::string&) override { Unavailable("FindWindowA"); }
-  void ShowCursor(bool) override { Unavailable("ShowCursor"); }
-  void ShellExecuteA(WindowHandle, const std::string&, const std::string&, const std::string&,
-                     const std::string&, int) override {
+  WindowHandle FindTopLevelWindow(const std::string&) override { Unavailable("FindWindowA"); }
+  void ShowPointer(bool) override { Unavailable("ShowCursor"); }
+  void OpenInShell(WindowHandle, const std::string&, const std::string&, const std::string&,
+                   const std::string&, int) override {
     Unavailable("ShellExecuteA");
   }
-  unsigned GetWindowsDirectoryA(char*, unsigned) override { return 0; }
+  unsigned ReadWindowsDirectory(char*, unsigned) override { return 0; }
 
   long StartProgram(const std::string&, int) override { Unavailable("Shell"); }
-  void CopyFile(const std::string&, const std::string&) override { Unavailable("FileCopy"); }
+  void CopyWholeFile(const std::string&, const std::string&) override { Unavailable("FileCopy"); }
   void MoveFileReplacing(const std::string&, const std::string&) override { Unavailable("MoveFile"); }
-  void DeleteFile(const std::string&) override { Unavailable("Kill"); }
+  void RemoveFile(const std::string&) override { Unavailable("Kill"); }
   std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) override {
     return OpenHostFileForReading(path);
   }

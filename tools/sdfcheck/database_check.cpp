@@ -4,6 +4,7 @@
 
 #include "core/database_loader.h"
 #include "core/load_report.h"
+#include "platform/platform_services.h"
 #include "printable_text.h"
 
 namespace porthaven {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/text_file.h"
+
+namespace porthaven {
+
+// Reading files, and the program's own folder where its files are: all that
+// a reader of the team database needs.
+class FileReading {
+ public:
+  virtual ~FileReading() = default;
+  // The running program's folder, without a closing backslash.
+  virtual std::string ProgramDirectory() = 0;
+  virtual std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) = 0;
+  TextInput OpenForInput(const std::string& path) { return TextInput(OpenFileForReading(path)); }
+};
+
+// Reading, writing, copying, moving and removing files, and where Windows
+// keeps its own.
+class FileServices : public FileReading {
+ public:
+  // Creates the file, or empties it when it exists.
+  virtual std::unique_ptr<ByteSink> OpenFileForWriting(const std::string& path) = 0;
+  TextOutput OpenForOutput(const std::string& path) { return TextOutput(OpenFileForWriting(path)); }
+  // Copies a file whole; the destination is created or replaced.
+  virtual void CopyWholeFile(const std::string& source, const std::string& destination) = 0;
+  // Moves `from` over `to` in one step, replacing `to` when it exists.
+  virtual void MoveFileReplacing(const std::string& from, const std::string& to) = 0;
+  virtual void RemoveFile(const std::string& path) = 0;
+  // Writes the Windows directory into `buffer` (not beyond `size`) and gives
+  // the length of the path; 0 on failure, more than `size` when it does not fit.
+  virtual unsigned ReadWindowsDirectory(char* buffer, unsigned size) = 0;
+};
+
+}  // namespace porthaven
