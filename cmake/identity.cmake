@@ -1,7 +1,7 @@
 # The maker's settings, fixed at build time. Each has its one default here;
 # a packager may override any of them with -D on the cmake command line.
 set(PORTHAVEN_SITE_BASE "https://www.ashfz.test" CACHE STRING "Scheme and host of the maker's web site, no trailing /")
-set(PORTHAVEN_SITE_DISPLAY "ashfz.test/football" CACHE STRING "Short display form of the home address")
+set(PORTHAVEN_SITE_DISPLAY "www.ashfz.test/football" CACHE STRING "Short display form of the home address")
 set(PORTHAVEN_SITE_HOST_DISPLAY "ashfz.test" CACHE STRING "The host as shown in link captions")
 set(PORTHAVEN_SUPPORT_EMAIL "support@ashfz.test" CACHE STRING "Support e-mail address")
 set(PORTHAVEN_AUTHOR_NAME "the Ashmoore team" CACHE STRING "Author named in the splash credit line")

@@ -62,6 +62,7 @@ class DatabaseReading {
  private:
   void Read(TextInput& file, LoadStage stage, std::string& into);
   void Pass(TextInput& file, LoadStage stage);
+  void PassHeading(TextInput& file, LoadStage stage, std::string_view heading);
   void WorkOn(LoadStage stage, long long line, const std::string* text);
   void ReadSpecialFixtures(TextInput& file);
   void ReadFixtures(TextInput& file);
@@ -71,6 +72,8 @@ class DatabaseReading {
 
   // For a report only.
   void Warn(long long line, std::optional<std::string> text);
+  void CheckHeaderLine(int line);
+  void WarnUnreadLines(TextInput& file);
   void CheckSpecialPair(long long matchLine);
   void CheckRecord(const std::string& fifthLine);
   void WarnUnmatchedSpecials();
@@ -113,23 +116,39 @@ void DatabaseReading::Pass(TextInput& file, LoadStage stage) {
   ++linesRead_;
 }
 
+// A heading carries no meaning; a report looks at it all the same.
+void DatabaseReading::PassHeading(TextInput& file, LoadStage stage, std::string_view heading) {
+  if (!report_) return Pass(file, stage);
+  Read(file, stage, line_);
+  Warn(linesRead_, HeadingWarning(line_, heading));
+}
+
 LoadOutcome DatabaseReading::ReadAll(TextInput& file) {
   // Lines 1 to 5 (name, two free lines, the version, a free line) serve
-  // other readers.
-  for (int line = 1; line <= 5; ++line) Pass(file, LoadStage::Header);
+  // other readers; a report checks what they will make of them.
+  for (int line = 1; line <= 5; ++line) {
+    if (report_) {
+      Read(file, LoadStage::Header, line_);
+      CheckHeaderLine(line);
+    } else {
+      Pass(file, LoadStage::Header);
+    }
+  }
   Read(file, LoadStage::FormatVersion, line_);
   if (IsNewerFormat(line_)) {
     if (report_) report_->stop = LoadNote{linesRead_, TooNewReason(line_)};
     return LoadOutcome::TooNew;
   }
-  Pass(file, LoadStage::SpecialHeading);
+  if (report_) Warn(linesRead_, FormatVersionWarning(line_));
+  PassHeading(file, LoadStage::SpecialHeading, "the special-fixtures heading");
   ReadSpecialFixtures(file);
-  Pass(file, LoadStage::FixturesHeading);
+  PassHeading(file, LoadStage::FixturesHeading, "the fixtures heading");
   ReadFixtures(file);
-  Pass(file, LoadStage::TriviaHeading);
+  PassHeading(file, LoadStage::TriviaHeading, "the trivia heading");
   ReadSection(file, database_.triviaPool, kEndTrivia, LoadStage::Trivia, LineRole::Trivia);
-  Pass(file, LoadStage::AdsHeading);
+  PassHeading(file, LoadStage::AdsHeading, "the ads heading");
   ReadSection(file, database_.adPool, kEndAds, LoadStage::Ads, LineRole::Ad);
+  if (report_) WarnUnreadLines(file);
   return LoadOutcome::Loaded;
 }
 
@@ -178,6 +197,7 @@ void DatabaseReading::ReadFixtures(TextInput& file) {
 
 void DatabaseReading::AddFixture() {
   WorkOn(LoadStage::FixtureDate, recordLine_, &record_.date);
+  if (report_ && report_->checkDate) Warn(recordLine_, report_->checkDate(record_.date));
   const Date date = sources_.regional.ParseDate(record_.date);
   // A record whose date is no date is explained by the stop alone.
   if (report_) CheckRecord(line_);
@@ -204,7 +224,10 @@ void DatabaseReading::ReadSection(TextInput& file, MessagePool& pool, std::strin
   for (;;) {
     Read(file, stage, line_);
     const bool atEnd = line_ == endLine;
-    if (report_ && !atEnd) Warn(linesRead_, EndLineWarning(line_, role));
+    if (report_ && !atEnd) {
+      Warn(linesRead_, EndLineWarning(line_, role));
+      Warn(linesRead_, BlankItemWarning(line_, role));
+    }
     pool.Add(line_);
     if (atEnd) return;
   }
@@ -222,11 +245,47 @@ void DatabaseReading::Warn(long long line, std::optional<std::string> text) {
   if (text && report_->warn) report_->warn(LoadNote{line, std::move(*text)});
 }
 
+void DatabaseReading::CheckHeaderLine(int line) {
+  if (line == 1)
+    for (std::string& warning : FirstLineWarnings(line_)) Warn(line, std::move(warning));
+  if (line <= 3) Warn(line, FieldBreakWarning(line_));
+  if (line == 4) Warn(line, VersionLineWarning(line_));
+}
+
+// Lines after "End Ads" are never read; blank ones at the very end are
+// passed over, as an editor may leave them. The saver stops before them, so
+// a failure to read them is no failure of the load.
+void DatabaseReading::WarnUnreadLines(TextInput& file) {
+  const long long first = linesRead_ + 1;
+  long long lastWritten = 0;
+  try {
+    for (long long line = first; !file.AtEnd(); ++line) {
+      file.ReadLine(line_);
+      if (line_.find_first_not_of(" \t") != std::string::npos) lastWritten = line;
+    }
+  } catch (const PlatformError&) {
+    // What was read before the failure is still warned of.
+  } catch (const std::bad_alloc&) {
+    // The same for a line too long to hold.
+  }
+  if (lastWritten >= first) Warn(first, UnreadLinesWarning(first, lastWritten));
+}
+
 void DatabaseReading::CheckSpecialPair(long long matchLine) {
   Warn(matchLine, EndLineWarning(line_, LineRole::SpecialMatch));
   Warn(matchLine, MissingVersusWarning(line_));
   Warn(matchLine + 1, EndLineWarning(specialText_, LineRole::SpecialText));
-  const int slot = database_.specialFixtures.Count();
+  Warn(matchLine + 1, BlankItemWarning(specialText_, LineRole::SpecialText));
+  const SpecialFixtureTable& specials = database_.specialFixtures;
+  try {
+    const TeamNames teams = SplitVersusLine(line_);
+    for (int earlier = 1; earlier <= specials.Count(); ++earlier)
+      if (NamesTeams(specials.Record(earlier), teams))
+        Warn(specialLines_[static_cast<std::size_t>(earlier - 1)], OverriddenSpecialWarning(matchLine));
+  } catch (const PlatformError&) {
+    // The saver's own reading stops on a line it cannot split.
+  }
+  const int slot = specials.Count();
   if (slot < SpecialFixtureTable::kCapacity) specialLines_[static_cast<std::size_t>(slot)] = matchLine;
 }
 

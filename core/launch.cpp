@@ -25,6 +25,7 @@ std::string CommandHead(const std::string& commandLine) {
 
 void RunSaverMode(PlatformServices& platform, SaverState& state, SaverWindows& windows) {
   if (!SaverWindowAbsent(platform, kSaverWindowCaption)) return;
+  platform.LowerPriority();
   LoadTeamDatabase(platform, platform, state.TeamDatabase);
   LoadSettings(platform, state.DelayText);
   HideMouseCursor(platform);

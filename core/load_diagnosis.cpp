@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/database_format.h"
+#include "core/identity.h"
 #include "runtime/platform_error.h"
 
 namespace porthaven {
@@ -59,6 +60,34 @@ RoleText TextOf(LineRole role) {
     case LineRole::Ad: return {"an ad line", kEndAds, "this section ends only at \"End Ads\""};
   }
   return {"a line", {}, ""};
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const char x = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+    const char y = (b[i] >= 'A' && b[i] <= 'Z') ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// Why Windows cannot give a file the name `stem` + ".sdf", if it cannot.
+std::optional<std::string> UnusableFileName(std::string_view stem) {
+  for (const char c : stem) {
+    if (static_cast<unsigned char>(c) < 32) return "it holds a control character";
+    if (std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos)
+      return "it holds \"" + std::string(1, c) + "\"";
+  }
+  static constexpr std::array<std::string_view, 4> kDevices = {"con", "prn", "aux", "nul"};
+  for (std::string_view device : kDevices)
+    if (EqualsIgnoringCase(stem, device)) return "\"" + std::string(stem) + "\" is a device's name";
+  if (stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9' &&
+      (EqualsIgnoringCase(stem.substr(0, 3), "com") || EqualsIgnoringCase(stem.substr(0, 3), "lpt")))
+    return "\"" + std::string(stem) + "\" is a device's name";
+  return std::nullopt;
 }
 
 bool IsFileEnd(const PlatformError& error) { return error.number() == kInputPastEndOfFile; }
@@ -178,6 +207,92 @@ std::optional<std::string> MissingVersusWarning(std::string_view matchLine) {
 std::string UnmatchedSpecialWarning(std::string_view firstTeam, std::string_view secondTeam) {
   return "the special pair for " + Quoted(firstTeam) + " and " + Quoted(secondTeam) +
          " matches no fixture in the file";
+}
+
+std::vector<std::string> FirstLineWarnings(std::string_view line) {
+  std::vector<std::string> warnings;
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (line.starts_with(kByteOrderMark)) {
+    warnings.push_back(
+        "the file starts with a UTF-8 byte-order mark: the saver reads ANSI text, and an upgrader "
+        "that takes the mark as part of the first line installs the file under a name that begins "
+        "with it; save the file as ANSI text");
+    line.remove_prefix(kByteOrderMark.size());
+  }
+  const std::string installed = "\"" + std::string(line) + ".sdf\"";
+  const bool blankStart = !line.empty() && IsBlank(line.front());
+  const bool blankEnd = !line.empty() && IsBlank(line.back());
+  if (blankStart || blankEnd) {
+    const char* where = blankStart && blankEnd ? "both ends" : blankStart ? "its start" : "its end";
+    warnings.push_back("the first line " + Quoted(line) + " has blanks at " + where +
+                       ": the upgrader takes the line whole and installs the file as " + installed);
+  }
+  std::string_view stem = line;
+  while (!stem.empty() && IsBlank(stem.front())) stem.remove_prefix(1);
+  while (!stem.empty() && IsBlank(stem.back())) stem.remove_suffix(1);
+  // Windows file names ignore case, so "PORTHAVEN.sdf" is the saver's file.
+  if (!EqualsIgnoringCase(stem, DevName)) {
+    std::string warning = line.empty()
+        ? std::string("the first line is empty: the upgrader names the file it installs after it")
+        : "the first line " + Quoted(line) + " is not \"" + DevName +
+              "\": the upgrader installs the file as " + installed;
+    warning += ", and the installed saver reads only \"" + DevName + ".sdf\"";
+    if (const auto unusable = UnusableFileName(line))
+      warning += "; no file on Windows can have that name: " + *unusable;
+    warnings.push_back(std::move(warning));
+  }
+  return warnings;
+}
+
+std::optional<std::string> FieldBreakWarning(std::string_view line) {
+  const std::size_t at = line.find_first_of(",\"");
+  if (at == std::string_view::npos) return std::nullopt;
+  return std::string("this line holds ") + (line[at] == ',' ? "a comma" : "a double quote") +
+         ": the version reader reads lines 1 to 4 as fields ended by commas and line ends, so "
+         "it takes the version from another place than line 4";
+}
+
+std::optional<std::string> VersionLineWarning(std::string_view line) {
+  // Written plainly: the setup keeps a line only when it reads back the same.
+  const bool digits = !line.empty() && line.size() <= 5 &&
+                      line.find_first_not_of("0123456789") == std::string_view::npos;
+  if (digits && (line == "0" || line[0] != '0') && std::stoi(std::string(line)) <= 32767)
+    return std::nullopt;
+  return "the version line " + Quoted(line) +
+         " is not a whole number from 0 to 32767 in digits alone: the setup reads it as -1, older "
+         "than any version, and the saver's upgrade check reads what stands before any comma as a "
+         "number, rounded to a whole one";
+}
+
+std::optional<std::string> FormatVersionWarning(std::string_view line) {
+  if (line == kFormatVersion) return std::nullopt;
+  return "the format version line " + Quoted(line) + " is not \"" + std::string(kFormatVersion) +
+         "\": this saver reads the file, as it refuses only a line that sorts after \"" +
+         std::string(kFormatVersion) + "\", but it was probably not meant";
+}
+
+std::optional<std::string> HeadingWarning(std::string_view line, std::string_view heading) {
+  const std::optional<std::string_view> end = ResembledEndLine(line);
+  if (!end) return std::nullopt;
+  return Quoted(line) + " is passed over as " + std::string(heading) + ", not read as the end line \"" +
+         std::string(*end) + "\": each section begins with a heading line of its own";
+}
+
+std::string OverriddenSpecialWarning(long long laterLine) {
+  return "the special pair at line " + std::to_string(laterLine) +
+         " names the same two teams, and the saver shows its text in place of this one";
+}
+
+std::optional<std::string> BlankItemWarning(std::string_view line, LineRole role) {
+  if (line.find_first_not_of(" \t") != std::string_view::npos) return std::nullopt;
+  return std::string("a blank line is read as ") + TextOf(role).readAs + ", which the saver shows as " +
+         (role == LineRole::SpecialText ? "an empty first line of the fixture's message" : "an empty message");
+}
+
+std::string UnreadLinesWarning(long long first, long long last) {
+  const std::string after = ", after the end line \"" + std::string(kEndAds) + "\", ";
+  if (first == last) return "this line" + after + "is never read";
+  return "this line and those up to line " + std::to_string(last) + after + "are never read";
 }
 
 }  // namespace porthaven

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace porthaven {
 
@@ -52,5 +53,32 @@ std::optional<std::string> EndLineWarning(std::string_view line, LineRole role);
 std::optional<std::string> MissingVersusWarning(std::string_view matchLine);
 // A warning for a special fixture whose two teams no fixture names.
 std::string UnmatchedSpecialWarning(std::string_view firstTeam, std::string_view secondTeam);
+
+// Warnings about the header, which the loader passes over and other readers
+// use: a first line that does not name the file the installed saver reads
+// (a byte-order mark, blanks at its ends, another stem, a name Windows
+// cannot give a file); a comma or double quote in lines 1 to 3, which moves
+// the version reader off line 4; a version line that is not a whole number
+// the version reader takes as it stands; a format version line that the
+// loader accepts without its being "1".
+std::vector<std::string> FirstLineWarnings(std::string_view line);
+std::optional<std::string> FieldBreakWarning(std::string_view line);
+std::optional<std::string> VersionLineWarning(std::string_view line);
+std::optional<std::string> FormatVersionWarning(std::string_view line);
+
+// A warning for a heading line, which the loader passes over whatever it
+// holds, when it looks like an end line: the section before it probably
+// ended a line early, or the heading is missing.
+std::optional<std::string> HeadingWarning(std::string_view line, std::string_view heading);
+// A warning for a special pair whose text the saver never shows, because
+// the pair at `laterLine` names the same two teams.
+std::string OverriddenSpecialWarning(long long laterLine);
+
+// A warning for a blank trivia or ad line, which the saver shows as an
+// empty message, or a blank special text, an empty first line.
+std::optional<std::string> BlankItemWarning(std::string_view line, LineRole role);
+// A warning for the lines after "End Ads", `first` to `last`, which no reader
+// reads.
+std::string UnreadLinesWarning(long long first, long long last);
 
 }  // namespace porthaven

@@ -154,11 +154,19 @@ void Place(RandomNumbers& random, MessageView& view) {
   const Twips screenHeight = view.ScreenHeight();
   const Twips quarter = screenHeight / 4;
   const Twips height = view.MeasuredHeight();
-  const Twips top = (screenHeight - quarter) + static_cast<Twips>(Draw(random, quarter - height));
+  const Twips top =
+      MessageBandTop(screenHeight) + static_cast<Twips>(Draw(random, quarter - height));
   view.SetTop(std::max(0.0f, std::min(top, screenHeight - height)));
 }
 
 }  // namespace
+
+Twips MessageBandTop(Twips screenHeight) { return screenHeight - screenHeight / 4; }
+
+void PlaceMessageAgain(RandomNumbers& random, MessageView& view) {
+  ShrinkToFit(view);
+  Place(random, view);
+}
 
 void ShowNextMessage(RandomNumbers& random, SaverState& state, MessageView& view) {
   view.Hide();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/form.h"
+
 namespace porthaven {
 
 class MessageView;
@@ -13,5 +15,14 @@ struct SaverState;
 // screen. The random source is reseeded twice per call, before the choice
 // and before the styling, so the order of the draws is part of the rule.
 void ShowNextMessage(RandomNumbers& random, SaverState& state, MessageView& view);
+
+// The top of the band where the messages stand: the bottom quarter of a
+// screen of that height.
+Twips MessageBandTop(Twips screenHeight);
+
+// Fits the message shown to the window again and drops it at a new random
+// place in the bottom quarter of the screen, by the same rules, for a window
+// or screen whose size has changed. Its text and style stay.
+void PlaceMessageAgain(RandomNumbers& random, MessageView& view);
 
 }  // namespace porthaven

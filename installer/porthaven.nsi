@@ -2,6 +2,9 @@
 ;   PRODUCT_NAME, COMPANY_NAME, VERSION, DEV_NAME   who the programs are
 ;   DEFAULT_DELAY                                   the saver's default delay
 ;   SAVER, UPGRADER, DATABASE                       the files to install
+;   VERSION_READER                                  the saver's reading of a
+;                                                    database's version, run
+;                                                    by setup, not installed
 ;   ICON, SIDE_PICTURE                               the crest icon and the
 ;                                                    welcome pages' picture
 ;   OUTFILE                                         the setup program to make
@@ -17,6 +20,8 @@ Target amd64-unicode
 !include LogicLib.nsh
 !include nsDialogs.nsh
 !include MUI2.nsh
+!include WordFunc.nsh
+!include FileFunc.nsh
 
 !define SAVER_NAME "${DEV_NAME}.scr"
 !define DATABASE_NAME "${DEV_NAME}.sdf"
@@ -24,6 +29,12 @@ Target amd64-unicode
 !define SETTINGS_FILE "${DEV_NAME}_config.ini"
 !define UPGRADER_NAME "upgrader.exe"
 !define UNINSTALLER_NAME "uninstall.exe"
+!define VERSION_READER_NAME "database_version.exe"
+; What setup decided, one line each, for whoever ran it silently.
+!define SETUP_LOG "$TEMP\${DEV_NAME}-setup.log"
+; Setup's exit codes, beside NSIS's own 0 (done), 1 (cancelled) and 2 (a
+; step failed): a newer version is installed and was left as it is.
+!define EXIT_NEWER_INSTALLED 3
 ; What setup writes into a settings file it makes: the saver's default delay.
 !define DEFAULT_SETTINGS "${DEFAULT_DELAY}$\r$\n"
 
@@ -51,6 +62,7 @@ ShowUninstDetails show
 
 Var MakeCurrent     ; BST_CHECKED when Porthaven becomes the current screensaver
 Var MakeCurrentBox
+Var UninstallerFolder  ; where the uninstaller lives; $INSTDIR names the Windows directory
 
 !define MUI_ABORTWARNING
 !define MUI_ICON "${ICON}"
@@ -62,6 +74,8 @@ Var MakeCurrentBox
 Page custom ScreensaverChoicePage ScreensaverChoiceLeave
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
+; The label beside the folder, short enough to stand whole in any face.
+!define MUI_UNCONFIRMPAGE_TEXT_LOCATION "Folder:"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
@@ -74,9 +88,57 @@ VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "LegalCopyright" "© ${COMPANY_NAME}"
 
+; Note TEXT: shows the line on the progress page and adds it to the setup
+; log, where a silent setup leaves its only word.
+!macro Note text
+  Push "${text}"
+  Call Note
+!macroend
+Function Note
+  Exch $0
+  Push $1
+  DetailPrint $0
+  ClearErrors
+  FileOpen $1 "${SETUP_LOG}" a
+  ${IfNot} ${Errors}
+    FileSeek $1 0 END
+    FileWrite $1 "$0$\r$\n"
+    FileClose $1
+  ${EndIf}
+  Pop $1
+  Pop $0
+FunctionEnd
+
 Function .onInit
   ; On by default; a silent setup takes the default.
   StrCpy $MakeCurrent ${BST_CHECKED}
+  ; Each run's lines in the log follow a line that says when it started.
+  ${GetTime} "" "L" $0 $1 $2 $3 $4 $5 $6
+  !insertmacro Note "${PRODUCT_NAME} setup, version ${VERSION}, started $2-$1-$0 $4:$5:$6."
+  Call RefuseDowngrade
+FunctionEnd
+
+; A setup older than the installed version would put back older programs:
+; a silent one leaves the installed version as it is and says so in its log
+; and exit code, an interactive one asks first.
+Function RefuseDowngrade
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "DisplayVersion"
+  ${If} $0 == ""
+    Return
+  ${EndIf}
+  ${VersionCompare} $0 "${VERSION}" $1
+  ${If} $1 != 1
+    Return
+  ${EndIf}
+  ${IfNot} ${Silent}
+    MessageBox MB_YESNO|MB_ICONEXCLAMATION|MB_DEFBUTTON2 "Version $0 of ${PRODUCT_NAME} is installed, newer than version ${VERSION}, which this setup brings.$\r$\n$\r$\nReplace the newer version with version ${VERSION}?" IDNO keep
+    !insertmacro Note "Replacing the installed version $0 with version ${VERSION}, as asked."
+    Return
+  ${EndIf}
+  keep:
+  !insertmacro Note "Setup stopped: version $0 of ${PRODUCT_NAME} is installed, newer than this setup's version ${VERSION}; nothing was changed."
+  SetErrorLevel ${EXIT_NEWER_INSTALLED}
+  Quit
 FunctionEnd
 
 Function ScreensaverChoicePage
@@ -105,49 +167,47 @@ FunctionEnd
   FileClose $0
 !macroend
 
-; Pushes the version of the team database at the path on the stack: its
-; fourth line as a whole number, or -1 when the file or the number is missing.
+; Pushes the version of the team database at the path on the stack as the
+; saver reads it, -1 when the file or its version cannot be read. The reader
+; is the saver's own code, so that setup and saver never disagree about a
+; version line; setup stops when the reader does not run rather than guess
+; which database is newer.
 Function DatabaseVersion
   Exch $0
   Push $1
   Push $2
-  StrCpy $2 -1
-  ClearErrors
-  FileOpen $1 $0 r
-  ${IfNot} ${Errors}
-    FileRead $1 $0
-    FileRead $1 $0
-    FileRead $1 $0
-    FileRead $1 $0
-    ${IfNot} ${Errors}
-      ; Cut the line end, then keep the line only when it reads back as the
-      ; same whole number.
-      ${Do}
-        StrCpy $2 $0 1 -1
-        ${If} $2 == "$\r"
-        ${OrIf} $2 == "$\n"
-          StrCpy $0 $0 -1
-        ${Else}
-          ${ExitDo}
-        ${EndIf}
-      ${Loop}
-      IntOp $2 $0 + 0
-      ${If} "$2" S!= "$0"
-        StrCpy $2 -1
-      ${EndIf}
+  Push $3
+  ${IfNot} ${FileExists} $0
+    StrCpy $0 -1
+  ${Else}
+    ; The reader takes an ANSI command line, which the short form survives.
+    GetFullPathName /SHORT $1 $0
+    ${If} $1 == ""
+      StrCpy $1 $0
     ${EndIf}
-    FileClose $1
+    ; Its exit code ("error" when it did not start), then what it printed:
+    ; the version alone.
+    nsExec::ExecToStack '"$PLUGINSDIR\${VERSION_READER_NAME}" $1'
+    Pop $1
+    Pop $2
+    IntOp $3 $2 + 0
+    ${If} $1 S!= "0"
+    ${OrIf} $3 S!= $2
+      Abort "Could not read the version of $0."
+    ${EndIf}
+    StrCpy $0 $2
   ${EndIf}
-  StrCpy $0 $2
+  Pop $3
   Pop $2
   Pop $1
   Exch $0
 FunctionEnd
 
 ; The shipped team database, unless the one installed (by the upgrader, say)
-; is newer.
+; is as new or newer.
 Function InstallDatabase
   InitPluginsDir
+  File "/oname=$PLUGINSDIR\${VERSION_READER_NAME}" "${VERSION_READER}"
   File "/oname=$PLUGINSDIR\${DATABASE_NAME}" "${DATABASE}"
   Push "$PLUGINSDIR\${DATABASE_NAME}"
   Call DatabaseVersion
@@ -155,15 +215,30 @@ Function InstallDatabase
   Push "$WINDIR\${DATABASE_NAME}"
   Call DatabaseVersion
   Pop $2
-  ${If} $2 > $1
-    DetailPrint "Kept the installed team database: its version $2 is newer than version $1."
+  ${If} ${FileExists} "$WINDIR\${DATABASE_NAME}"
+    StrCpy $3 ", over one of version $2"
+  ${Else}
+    StrCpy $3 ""
+  ${EndIf}
+  ${If} $2 >= $1
+    !insertmacro Note "Kept the installed team database, version $2; this setup brings version $1."
   ${Else}
     ClearErrors
     CopyFiles /SILENT "$PLUGINSDIR\${DATABASE_NAME}" "$WINDIR\${DATABASE_NAME}"
     ${If} ${Errors}
       Abort "Could not write $WINDIR\${DATABASE_NAME}."
     ${EndIf}
-    DetailPrint "Installed the team database, version $1."
+    !insertmacro Note "Installed the team database, version $1$3."
+  ${EndIf}
+FunctionEnd
+
+; The switch file is the user's to change, as the settings file is: setup
+; writes it only where there is none.
+Function InstallSwitchFile
+  ${If} ${FileExists} "$WINDIR\${SWITCH_FILE}"
+    !insertmacro Note "Kept the switch file $WINDIR\${SWITCH_FILE}."
+  ${Else}
+    !insertmacro WriteTextFile "$WINDIR\${SWITCH_FILE}" "/s,/c$\r$\n"
   ${EndIf}
 FunctionEnd
 
@@ -269,7 +344,7 @@ Section "-Install"
   File "/oname=${SAVER_NAME}" "${SAVER}"
   File "/oname=${UPGRADER_NAME}" "${UPGRADER}"
   Call InstallDatabase
-  !insertmacro WriteTextFile "$WINDIR\${SWITCH_FILE}" "/s,/c$\r$\n"
+  Call InstallSwitchFile
   Call InstallSettingsFile
   Call RegisterFileType
   ${If} $MakeCurrent == ${BST_CHECKED}
@@ -277,6 +352,84 @@ Section "-Install"
   ${EndIf}
   Call RegisterUninstaller
 SectionEnd
+
+; The uninstaller's pages name the folder its files are removed from, the
+; Windows directory; the uninstaller's own folder goes last.
+Function un.onInit
+  StrCpy $UninstallerFolder $INSTDIR
+  StrCpy $INSTDIR $WINDIR
+FunctionEnd
+
+; A running program's file cannot be removed: an installed program still
+; running (found by the file it runs from, in its long or its short name)
+; is ended first. Takes the program's path from the stack.
+; Room for 16384 process ids, far more than a machine runs.
+!define PROCESS_LIST_BYTES 65536
+Function un.EndRunningProgram
+  Exch $0
+  Push $1
+  Push $2
+  Push $3
+  Push $4
+  Push $5
+  Push $6
+  Push $7
+  GetFullPathName /SHORT $1 $0
+  System::Alloc ${PROCESS_LIST_BYTES}
+  Pop $2
+  System::Call 'kernel32::K32EnumProcesses(p r2, i ${PROCESS_LIST_BYTES}, *i .r3) i .r4'
+  ${If} $4 != 0
+    IntOp $3 $3 / 4
+    StrCpy $4 0
+    ${DoWhile} $4 < $3
+      IntOp $5 $4 * 4
+      IntPtrOp $5 $2 + $5
+      System::Call '*$5(i .r6)'
+      ; PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE
+      System::Call 'kernel32::OpenProcess(i 0x101001, i 0, i r6) p .r5'
+      ${If} $5 != 0
+        System::Call 'kernel32::QueryFullProcessImageNameW(p r5, i 0, w .r6, *i ${NSIS_MAX_STRLEN}) i .r7'
+        ${If} $7 != 0
+          ${If} $6 == $0
+          ${OrIf} $6 == $1
+            System::Call 'kernel32::TerminateProcess(p r5, i 1)'
+            System::Call 'kernel32::WaitForSingleObject(p r5, i 10000)'
+            DetailPrint "Ended the running $0."
+          ${EndIf}
+        ${EndIf}
+        System::Call 'kernel32::CloseHandle(p r5)'
+      ${EndIf}
+      IntOp $4 $4 + 1
+    ${Loop}
+  ${EndIf}
+  System::Free $2
+  Pop $7
+  Pop $6
+  Pop $5
+  Pop $4
+  Pop $3
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
+
+; A program file that still cannot be removed goes at the next start of
+; Windows, and the uninstaller says so. Takes the file's path from the stack.
+Function un.RemoveProgram
+  Exch $0
+  Push $0
+  Call un.EndRunningProgram
+  ClearErrors
+  Delete /REBOOTOK $0
+  ${If} ${Errors}
+    DetailPrint "Could not remove $0."
+    MessageBox MB_OK|MB_ICONEXCLAMATION "Could not remove $0.$\r$\n$\r$\nDelete it once it is no longer in use." /SD IDOK
+  ${ElseIf} ${FileExists} $0
+    DetailPrint "$0 is in use: it will be removed when Windows next starts."
+    MessageBox MB_OK|MB_ICONINFORMATION "$0 is in use.$\r$\n$\r$\nIt will be removed when Windows next starts." /SD IDOK
+  ${EndIf}
+  Pop $0
+FunctionEnd
 
 ; The settings file holds the user's own choice when its content is not the
 ; one setup wrote: that one is kept unless the user asks, and kept in a
@@ -350,11 +503,13 @@ Section "Uninstall"
   Call un.ForgetScreensaver
   Call un.UnregisterFileType
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
-  Delete "$WINDIR\${SAVER_NAME}"
-  Delete "$WINDIR\${UPGRADER_NAME}"
+  Push "$WINDIR\${SAVER_NAME}"
+  Call un.RemoveProgram
+  Push "$WINDIR\${UPGRADER_NAME}"
+  Call un.RemoveProgram
   Delete "$WINDIR\${DATABASE_NAME}"
   Delete "$WINDIR\${SWITCH_FILE}"
   Call un.RemoveSettingsFile
-  Delete "$INSTDIR\${UNINSTALLER_NAME}"
-  RMDir $INSTDIR
+  Delete "$UninstallerFolder\${UNINSTALLER_NAME}"
+  RMDir $UninstallerFolder
 SectionEnd

@@ -18,15 +18,13 @@ class FileReading {
   TextInput OpenForInput(const std::string& path) { return TextInput(OpenFileForReading(path)); }
 };
 
-// Reading, writing, copying, moving and removing files, and where Windows
-// keeps its own.
+// Reading, writing, moving and removing files, and where Windows keeps its
+// own.
 class FileServices : public FileReading {
  public:
   // Creates the file, or empties it when it exists.
   virtual std::unique_ptr<ByteSink> OpenFileForWriting(const std::string& path) = 0;
   TextOutput OpenForOutput(const std::string& path) { return TextOutput(OpenFileForWriting(path)); }
-  // Copies a file whole; the destination is created or replaced.
-  virtual void CopyWholeFile(const std::string& source, const std::string& destination) = 0;
   // Moves `from` over `to` in one step, replacing `to` when it exists.
   virtual void MoveFileReplacing(const std::string& from, const std::string& to) = 0;
   virtual void RemoveFile(const std::string& path) = 0;

@@ -79,6 +79,9 @@ struct FormSpec {
   bool maximised = false;
   bool showInTaskbar = true;
   bool keyPreview = false;  // the window sees keys before its controls
+  // A screen saver's window: it stays above every other program's windows,
+  // and the system's command to start a screen saver goes no further.
+  bool screenSaver = false;
   std::string icon{};
   std::vector<ControlSpec> controls{};
 };
@@ -90,12 +93,18 @@ class Control {
   virtual std::string Text() const = 0;
   virtual void SetText(std::string_view text) = 0;
   virtual bool Visible() const = 0;
+  // A hidden control never keeps the keyboard focus: hiding the control
+  // that has it, or a container that holds it, moves it on to the next
+  // visible control in the Tab order (the window itself when there is none).
   virtual void SetVisible(bool visible) = 0;
   virtual Twips Left() const = 0;
   virtual Twips Top() const = 0;
   virtual Twips Width() const = 0;  // an auto-sized control measures its content
   virtual Twips Height() const = 0;
   virtual void Move(Twips left, Twips top) = 0;
+  // A picture draws its image to fill its new size, averaging the pixels
+  // it shrinks.
+  virtual void SetSize(Twips width, Twips height) = 0;
   // The font in effect: the engine may adjust a requested size.
   virtual FontSpec Font() const = 0;
   virtual void SetFont(const FontSpec& font) = 0;
@@ -155,8 +164,17 @@ class FormEvents {
     (void)control, (void)x, (void)y;
   }
   virtual void TimerTick(std::string_view timer) { (void)timer; }
-  // The close box, or the system's close command. Unloads unless overridden.
+  // The user's close command: the close box, Alt+F4, the window menu's
+  // Close. A close request unless overridden.
+  virtual void CloseCommand(Form& form) { CloseRequested(form); }
+  // A request to close the window, from another program or the system, or
+  // the close command passed on. Unloads unless overridden.
   virtual void CloseRequested(Form& form) { form.Unload(); }
+  // A window of another program has taken the foreground from the program.
+  virtual void ForegroundLost() {}
+  // The desktop's screens have changed: their number, their sizes or their
+  // places. The screen services tell them as they now are.
+  virtual void ScreensChanged() {}
 };
 
 }  // namespace porthaven

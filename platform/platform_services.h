@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "clock.h"
+#include "file_installing.h"
 #include "file_services.h"
 #include "program_services.h"
 #include "random_numbers.h"
@@ -20,6 +21,7 @@ namespace porthaven {
 // can fail raises a PlatformError with its number.
 class PlatformServices : public ProgramServices,
                          public FileServices,
+                         public FileInstalling,
                          public Clock,
                          public RegionalSettings,
                          public RandomNumbers,

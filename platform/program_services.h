@@ -23,6 +23,9 @@ class ProgramServices {
   virtual std::string CommandLine() = 0;
   // The program's name, as the title of its error report.
   virtual std::string ProgramTitle() = 0;
+  // Runs the program below normal priority from now on, so that it never
+  // competes with the work that goes on behind it.
+  virtual void LowerPriority() = 0;
   // Ends the program at once; never returns.
   [[noreturn]] void End() {
     EndProgram();

@@ -1,21 +1,29 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace porthaven {
 
+class HeldFile;
 class PlatformServices;
 
-// Where a copy is built before it replaces `destination`: beside it, in the
-// same directory (so that the move is a rename on one volume), under a name
-// that ends in ".upgrading" and so never in a database's ".sdf".
-std::string TemporaryCopyPath(const std::string& destination);
+// How many names a run tries for its temporary file before it gives up.
+inline constexpr unsigned kTemporaryNameTries = 16;
 
-// Copies `source` to `destination` so that `destination` is either its old
-// self or a whole copy: the copy goes to the temporary path and is moved over
-// `destination` only once it is complete. On a failure the temporary file is
-// removed and the error of the copy or the move is raised.
-void CopyFileSafely(PlatformServices& platform, const std::string& source,
+// The temporary file number `number` (0 to 65535) beside `destination`: in
+// its directory (so that the move is a rename on one volume), under a short
+// name of the upgrader's own that is never a database's.
+std::string TemporaryCopyPath(const std::string& destination, unsigned number);
+
+// Installs `source` as `destination` so that `destination` is either its old
+// self or a whole copy. A destination that is not a regular file is refused
+// first. The copy goes to a new temporary file, which is checked against the
+// source's size at opening; the source is then closed and the copy moved over
+// `destination`. On a failure the temporary file is removed and the error
+// raised; other files, temporary ones of other runs among them, stay as they
+// are.
+void CopyFileSafely(PlatformServices& platform, std::unique_ptr<HeldFile> source,
                     const std::string& destination);
 
 }  // namespace porthaven

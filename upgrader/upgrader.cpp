@@ -2,6 +2,7 @@
 
 #include "runtime/platform_error.h"
 #include "platform/platform_services.h"
+#include "upgrader/name_stem.h"
 #include "upgrader/safe_copy.h"
 #include "upgrader/upgrader_messages.h"
 
@@ -9,17 +10,38 @@ namespace porthaven {
 
 namespace {
 
-std::string ReadNameStem(PlatformServices& platform, const std::string& sourcePath) {
-  TextInput source = platform.OpenForInput(sourcePath);
-  std::string stem = source.ReadLine();
-  source.Close();
-  return stem;
+// Lends the held download to a text reader, which would otherwise close it.
+class BorrowedSource : public ByteSource {
+ public:
+  explicit BorrowedSource(ByteSource& source) : source_(source) {}
+  std::size_t Read(char* buffer, std::size_t size) override { return source_.Read(buffer, size); }
+
+ private:
+  ByteSource& source_;
+};
+
+// The stem as UTF-8: its bytes are text in the ANSI code page, as every
+// file of the system holds.
+std::string ReadNameStem(PlatformServices& platform, HeldFile& source) {
+  TextInput text(std::make_unique<BorrowedSource>(source));
+  return platform.UnicodeOfAnsi(std::string(WithoutByteOrderMark(text.ReadLine())));
 }
 
-// A stem with a path separator or a drive could place the copy outside the
-// Windows directory.
-void RefuseStemWithPath(const std::string& stem) {
-  if (stem.find_first_of("\\/:") != std::string::npos) RaiseError(kBadFileNameOrNumber, "Upgrader");
+// A stem that could place the copy outside the Windows directory, under a
+// name the system changes, or on a device is refused before anything is
+// written.
+void RefuseUninstallableStem(const std::string& stem) {
+  if (!IsInstallableStem(stem)) RaiseError(kBadFileNameOrNumber, "Upgrader");
+}
+
+// The Windows directory, "\", the stem and ".sdf", exactly as the system
+// will open it, within the length the system takes.
+std::string DestinationPath(PlatformServices& platform, const std::string& stem) {
+  const std::string destination =
+      platform.UnicodeOfAnsi(WindowsDirectory(platform)) + "\\" + stem + ".sdf";
+  if (Utf16Length(destination) > kMaxPathLength) RaiseError(kBadFileNameOrNumber, "Upgrader");
+  if (platform.FullPathOf(destination) != destination) RaiseError(kBadFileNameOrNumber, "Upgrader");
+  return destination;
 }
 
 }  // namespace
@@ -38,15 +60,21 @@ std::string WindowsDirectory(PlatformServices& platform) {
 
 void UpgraderMain(PlatformServices& platform) {
   // The whole command line is the path: quotes and blanks belong to it.
-  const std::string sourcePath = platform.CommandLine();
+  const std::string sourcePath = platform.UnicodeCommandLine();
   if (sourcePath.empty()) {
     platform.ShowMessage(kNothingToUpgradeText, kNothingToUpgradeTitle, kMessageBoxInformation);
     platform.End();
   }
   try {
-    const std::string stem = ReadNameStem(platform, sourcePath);
-    RefuseStemWithPath(stem);
-    CopyFileSafely(platform, sourcePath, WindowsDirectory(platform) + "\\" + stem + ".sdf");
+    std::unique_ptr<HeldFile> source = platform.OpenHeldFile(sourcePath);
+    const std::string stem = ReadNameStem(platform, *source);
+    RefuseUninstallableStem(stem);
+    const std::string destination = DestinationPath(platform, stem);
+    // Two runs at once would each replace the database while the other
+    // builds its copy; the second waits, and the lock goes before the box.
+    const auto lock = platform.TakeSessionLock(kUpgradeLockName, kUpgradeLockWaitMilliseconds);
+    if (!lock) RaiseError(kPermissionDenied, "Upgrader");
+    CopyFileSafely(platform, std::move(source), destination);
   } catch (const PlatformError& error) {
     platform.ShowMessage(UpgradeFailedText(error.description()), kUpgradeFailedTitle,
                          kMessageBoxError);

@@ -33,6 +33,9 @@ bool IsSeparator(const Token& token, char c) {
   return token.kind == Token::Kind::Separator && token.text[0] == c;
 }
 
+// Windows reads "15.30" as a time, and "18.12.2026" as no date at all.
+bool IsTimeSeparator(const Token& token) { return IsSeparator(token, ':') || IsSeparator(token, '.'); }
+
 bool IsMeridiem(const Token& token) {
   return token.kind == Token::Kind::Word && (IsWord(token.text, "am") || IsWord(token.text, "pm"));
 }
@@ -46,6 +49,9 @@ int NumberValue(std::string_view digits) {
 
 bool Tokenise(std::string_view text, Tokens& tokens) {
   tokens.clear();
+  // A comma may stand before or between the parts, not after the last.
+  const std::size_t last = text.find_last_not_of(" \t");
+  if (last != std::string_view::npos && text[last] == ',') return false;
   for (std::size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c == ' ' || c == '\t' || c == ',') {
@@ -92,9 +98,11 @@ bool IsWeekdayName(std::string_view word) {
   return false;
 }
 
+// A year of one or two digits lies between 1950 and 2049, as Windows reads
+// it by default.
 int FullYear(std::string_view digits) {
   const int value = NumberValue(digits);
-  if (digits.size() <= 2) return value < 30 ? 2000 + value : 1900 + value;
+  if (digits.size() <= 2) return value < 50 ? 2000 + value : 1900 + value;
   return value;
 }
 
@@ -111,15 +119,15 @@ std::optional<TimeOfDay> TimeOfParts(const std::array<int, 3>& parts, int count,
   return TimeOfDay{hour * 3600 + parts[1] * 60 + parts[2]};
 }
 
-// Reads "h[:mm[:ss]] [am|pm]" from tokens[i...], to the end.
-std::optional<TimeOfDay> ReadTime(const Tokens& tokens, std::size_t i) {
+// Reads "h[:mm[:ss]] [am|pm]" from tokens[i...]; `end` is where it stops.
+std::optional<TimeOfDay> ReadTime(const Tokens& tokens, std::size_t i, std::size_t& end) {
   std::array<int, 3> parts{0, 0, 0};
   int count = 0;
   while (i < tokens.size() && tokens[i].kind == Token::Kind::Number && count < 3) {
     if (tokens[i].text.size() > 2) return std::nullopt;
     parts[count++] = NumberValue(tokens[i].text);
     ++i;
-    if (i < tokens.size() && IsSeparator(tokens[i], ':')) {
+    if (i < tokens.size() && IsTimeSeparator(tokens[i])) {
       ++i;
       if (i == tokens.size() || tokens[i].kind != Token::Kind::Number) return std::nullopt;
     } else {
@@ -133,31 +141,58 @@ std::optional<TimeOfDay> ReadTime(const Tokens& tokens, std::size_t i) {
     pm = IsWord(tokens[i].text, "pm");
     ++i;
   }
-  if (i != tokens.size()) return std::nullopt;
+  end = i;
   return TimeOfParts(parts, count, meridiem, pm);
 }
 
-// The year, month and day of two or three numbers with no month name: year
-// first when the first number has three digits or more, else day and month
-// in the regional order, then the year.
-std::optional<Date> DateOfNumbers(const std::array<std::string_view, 3>& numbers, std::size_t count,
-                                  Regional regional, int currentYear) {
-  if (count != 2 && count != 3) return std::nullopt;
-  int year = currentYear, month = 0, day = 0;
-  if (numbers[0].size() >= 3) {
-    if (count != 3) return std::nullopt;
-    year = FullYear(numbers[0]);
-    month = NumberValue(numbers[1]);
-    day = NumberValue(numbers[2]);
-  } else {
-    const int first = NumberValue(numbers[0]);
-    const int second = NumberValue(numbers[1]);
-    day = regional == Regional::UK ? first : second;
-    month = regional == Regional::UK ? second : first;
-    if (count == 3) year = FullYear(numbers[2]);
+// Where the day, month and year stand among the numbers of each order; -1
+// for a part that is not written (the 1st of the month, the current year).
+struct NumberPlaces {
+  int day, month, year;
+};
+
+NumberPlaces PlacesOf(DateOrder order) {
+  switch (order) {
+    case DateOrder::DayMonthYear: return {0, 1, 2};
+    case DateOrder::MonthDayYear: return {1, 0, 2};
+    case DateOrder::YearMonthDay: return {2, 1, 0};
+    case DateOrder::YearDayMonth: return {1, 2, 0};
+    case DateOrder::DayMonth: return {0, 1, -1};
+    case DateOrder::MonthDay: return {1, 0, -1};
+    case DateOrder::MonthYear: return {-1, 0, 1};
+    case DateOrder::YearMonth: return {-1, 1, 0};
+    default: return {-1, -1, -1};
   }
-  if (!IsValidDate(year, month, day)) return std::nullopt;
-  return Date{year, month, day};
+}
+
+// The orders in which two or three numbers are tried, the setting's own
+// first: where it gives no real date, the next one that does is taken, so
+// "26/12/2026" is 26 December under either setting.
+std::array<DateOrder, 4> OrdersToTry(std::size_t count, Regional regional) {
+  using enum DateOrder;
+  if (count == 2)
+    return regional == Regional::UK ? std::array{DayMonth, MonthDay, MonthYear, YearMonth}
+                                    : std::array{MonthDay, DayMonth, MonthYear, YearMonth};
+  return regional == Regional::UK ? std::array{DayMonthYear, MonthDayYear, YearMonthDay, YearDayMonth}
+                                  : std::array{MonthDayYear, YearMonthDay, DayMonthYear, YearDayMonth};
+}
+
+// The date of two or three numbers with no month name.
+bool DateOfNumbers(const std::array<std::string_view, 3>& numbers, std::size_t count,
+                   Regional regional, int currentYear, DateTimeValue& value) {
+  if (count != 2 && count != 3) return false;
+  for (const DateOrder order : OrdersToTry(count, regional)) {
+    const NumberPlaces places = PlacesOf(order);
+    const int day = places.day < 0 ? 1 : NumberValue(numbers[places.day]);
+    const int month = NumberValue(numbers[places.month]);
+    const int year = places.year < 0 ? currentYear : FullYear(numbers[places.year]);
+    if (!IsValidDate(year, month, day)) continue;
+    value.date = Date{year, month, day};
+    value.order = order;
+    value.twoDigitYear = places.year >= 0 && numbers[places.year].size() <= 2;
+    return true;
+  }
+  return false;
 }
 
 // The forms a team database is written in, "18/12/2026" and "15:00": runs
@@ -175,8 +210,8 @@ std::optional<DateTimeValue> ReadPlainForm(std::string_view text, Regional regio
     runs[count++] = text.substr(start, i - start);
     if (i == text.size()) break;
     const char separator = text[i++];
-    const bool colon = separator == ':';
-    if (!colon && separator != '/' && separator != '-' && separator != '.') return std::nullopt;
+    const bool colon = separator == ':' || separator == '.';
+    if (!colon && separator != '/' && separator != '-') return std::nullopt;
     if (count > 1 && colon != colons) return std::nullopt;
     colons = colon;
   }
@@ -192,9 +227,7 @@ std::optional<DateTimeValue> ReadPlainForm(std::string_view text, Regional regio
     value.time = *time;
     return value;
   }
-  const auto date = DateOfNumbers(runs, count, regional, currentYear);
-  if (!date) return std::nullopt;
-  value.date = *date;
+  if (!DateOfNumbers(runs, count, regional, currentYear, value)) return std::nullopt;
   return value;
 }
 
@@ -208,32 +241,45 @@ std::optional<DateTimeValue> ParseRegionalDateTime(std::string_view text, Region
   thread_local Tokens tokens;
   if (!Tokenise(text, tokens) || tokens.empty()) return std::nullopt;
 
-  // Where a time of day starts: the first number followed by ":", or by am/pm.
+  // Where a time of day starts: the first number followed by ":" or ".", or
+  // by am/pm.
   std::size_t timeStart = tokens.size();
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != Token::Kind::Number || i + 1 >= tokens.size()) continue;
     const Token& next = tokens[i + 1];
-    if (IsSeparator(next, ':') || IsMeridiem(next)) {
+    if (IsTimeSeparator(next) || IsMeridiem(next)) {
       timeStart = i;
       break;
     }
   }
   DateTimeValue value;
+  // The date stands before the time or after it, not on both sides.
+  std::size_t dateBegin = 0, dateEnd = timeStart;
   if (timeStart < tokens.size()) {
-    const auto time = ReadTime(tokens, timeStart);
+    std::size_t timeEnd = tokens.size();
+    const auto time = ReadTime(tokens, timeStart, timeEnd);
     if (!time) return std::nullopt;
     value.time = *time;
+    if (timeEnd < tokens.size()) {
+      if (timeStart > 0) return std::nullopt;
+      dateBegin = timeEnd;
+      dateEnd = tokens.size();
+    }
   }
 
   // The date part: numbers and at most one month name; a weekday name and
-  // the separators between the numbers carry no value. More than three
-  // numbers make no date.
+  // the separators between them carry no value. More than three numbers make
+  // no date, nor does a separator without a part on each side.
   std::array<std::string_view, 3> numbers;
   std::size_t numberCount = 0;
   int monthFromName = 0;
   std::size_t monthNamePosition = 0;
-  for (std::size_t i = 0; i < timeStart; ++i) {
+  for (std::size_t i = dateBegin; i < dateEnd; ++i) {
     const Token& token = tokens[i];
+    if (token.kind == Token::Kind::Separator &&
+        (i == dateBegin || i + 1 == dateEnd || tokens[i - 1].kind == Token::Kind::Separator ||
+         tokens[i + 1].kind == Token::Kind::Separator))
+      return std::nullopt;
     if (token.kind == Token::Kind::Number) {
       if (numberCount == numbers.size()) return std::nullopt;
       numbers[numberCount++] = token.text;
@@ -245,7 +291,7 @@ std::optional<DateTimeValue> ParseRegionalDateTime(std::string_view text, Region
       } else if (!IsWeekdayName(token.text)) {
         return std::nullopt;
       }
-    } else if (IsSeparator(token, ':')) {
+    } else if (IsTimeSeparator(token)) {
       return std::nullopt;
     }
   }
@@ -258,9 +304,7 @@ std::optional<DateTimeValue> ParseRegionalDateTime(std::string_view text, Region
   for (std::size_t n = 0; n < numberCount; ++n)
     if (numbers[n].size() > 4) return std::nullopt;
   if (monthFromName == 0) {
-    const auto date = DateOfNumbers(numbers, numberCount, regional, currentYear);
-    if (!date) return std::nullopt;
-    value.date = *date;
+    if (!DateOfNumbers(numbers, numberCount, regional, currentYear, value)) return std::nullopt;
     return value;
   }
   // "18 December 2026", "December 18, 2026", "18 Dec".
@@ -271,11 +315,13 @@ std::optional<DateTimeValue> ParseRegionalDateTime(std::string_view text, Region
     const std::size_t dayIndex = monthNamePosition == 0 ? 0 : monthNamePosition - 1;
     day = NumberValue(numbers[dayIndex]);
     year = FullYear(numbers[1 - dayIndex]);
+    value.twoDigitYear = numbers[1 - dayIndex].size() <= 2;
   } else {
     day = NumberValue(numbers[0]);
   }
   if (!IsValidDate(year, monthFromName, day)) return std::nullopt;
   value.date = Date{year, monthFromName, day};
+  value.order = DateOrder::MonthName;
   return value;
 }
 

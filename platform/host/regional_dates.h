@@ -11,16 +11,36 @@ namespace porthaven {
 // month/day/year (US).
 enum class Regional { UK, US };
 
-// A date or time text as the platform's parser reads it under a regional
-// setting: a date (numbers with "/", "-" or "." between them, or with an
-// English month name, optionally after a weekday name), a time of day
-// ("15:00", "15:00:30", "3:00 PM", "3pm"), or a date followed by a time. A
-// two-digit year means 1930 to 2029; a date without a year is in
-// `currentYear`. A missing date gives 30 December 1899, a missing time
-// midnight.
+// How the numbers of a written date were read: in which order its day,
+// month and year stand, or by a month's name.
+enum class DateOrder {
+  NoDate,
+  DayMonthYear,
+  MonthDayYear,
+  YearMonthDay,
+  YearDayMonth,
+  DayMonth,   // in the current year
+  MonthDay,
+  MonthYear,  // on the 1st of the month
+  YearMonth,
+  MonthName,
+};
+
+// A date or time text as Windows' parser reads it under a regional
+// setting: a date (numbers with "/", "-", blanks or commas between them, or
+// with an English month name, optionally after a weekday name), a time of
+// day ("15:00", "15.00", "15:00:30", "3:00 PM", "3pm"), or both. Numbers are
+// read in the setting's own order (day, month, year in the UK; month, day,
+// year in the US); where that gives no real date, the other order, then
+// year first, then month and year: so "26/12/2026" is 26 December under
+// either setting. A year of one or two digits means 1950 to 2049; a date
+// without a year is in `currentYear`. A missing date gives 30 December 1899,
+// a missing time midnight.
 struct DateTimeValue {
   Date date;
   TimeOfDay time;
+  DateOrder order = DateOrder::NoDate;
+  bool twoDigitYear = false;  // the century was the reader's choice
 };
 std::optional<DateTimeValue> ParseRegionalDateTime(std::string_view text, Regional regional,
                                                    int currentYear);

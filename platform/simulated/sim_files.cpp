@@ -155,14 +155,6 @@ std::unique_ptr<ByteSink> SimulatedPlatform::OpenFileForWriting(const std::strin
   return sink;
 }
 
-void SimulatedPlatform::CopyWholeFile(const std::string& source, const std::string& destination) {
-  auto from = OpenFileForReading(source);
-  auto to = OpenFileForWriting(destination);
-  char buffer[4096];
-  for (std::size_t got; (got = from->Read(buffer, sizeof buffer)) > 0;) to->Write(buffer, got);
-  to->Finish();
-}
-
 void SimulatedPlatform::MoveFileReplacing(const std::string& from, const std::string& to) {
   const fs::path source = MapPath(from, "MoveFile");
   const fs::path target = MapPath(to, "MoveFile");

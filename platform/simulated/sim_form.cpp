@@ -40,6 +40,8 @@ SimControl::SimControl(SimForm& form, const ControlSpec& design, int dotsPerInch
       visible_(design.visible),
       left_(design.left),
       top_(design.top),
+      width_(design.width),
+      height_(design.height),
       font_(design.font),
       foreColour_(design.foreColour),
       alignment_(design.alignment) {
@@ -70,6 +72,11 @@ void SimControl::SetFocus() {
   }
 }
 
+void SimControl::SetVisible(bool visible) {
+  visible_ = visible;
+  if (!visible) form_.MoveFocusFrom(design_.name);
+}
+
 void SimControl::SetFont(const FontSpec& font) {
   font_ = font;
   font_.size = SizeInEffect(font.size, dpi_);
@@ -82,11 +89,11 @@ bool SimControl::MeasuresText() const {
 }
 
 Twips SimControl::Width() const {
-  return MeasuresText() ? TextWidth(text_, font_.size) : design_.width;
+  return MeasuresText() ? TextWidth(text_, font_.size) : width_;
 }
 
 Twips SimControl::Height() const {
-  return MeasuresText() ? TextHeight(text_, font_.size) : design_.height;
+  return MeasuresText() ? TextHeight(text_, font_.size) : height_;
 }
 
 SimForm::SimForm(SimulatedPlatform& platform, const FormSpec& design, FormEvents& events,
@@ -108,11 +115,13 @@ SimForm::SimForm(SimulatedPlatform& platform, const FormSpec& design, FormEvents
   }
 }
 
-Control& SimForm::Item(std::string_view name) {
-  for (auto& control : controls_)
+const SimControl& SimForm::Named(std::string_view name) const {
+  for (const auto& control : controls_)
     if (control->Design().name == name) return *control;
   NoSuchControl(design_.name, name);
 }
+
+Control& SimForm::Item(std::string_view name) { return const_cast<SimControl&>(Named(name)); }
 
 FormTimer& SimForm::Timer(std::string_view name) {
   for (auto& timer : timers_)
@@ -157,7 +166,57 @@ void SimForm::Show() {
   for (const auto& control : controls_) {
     const ControlKind kind = control->Design().kind;
     if ((kind == ControlKind::Button || kind == ControlKind::TextBox) && control->Visible()) {
-      focused_ = control->Design().name;
+      control->SetFocus();
+      return;
+    }
+  }
+}
+
+void SimForm::AddInTabOrder(const std::string& parent,
+                            std::vector<const SimControl*>& order) const {
+  for (const auto& control : controls_) {
+    if (control->Design().parent != parent) continue;
+    order.push_back(control.get());
+    AddInTabOrder(control->Design().name, order);
+  }
+}
+
+std::vector<const SimControl*> SimForm::TabOrder() const {
+  std::vector<const SimControl*> order;
+  AddInTabOrder("", order);
+  return order;
+}
+
+bool SimForm::Shows(const SimControl& control) const {
+  for (const SimControl* at = &control; at;) {
+    if (!at->Visible()) return false;
+    const std::string& parent = at->Design().parent;
+    at = parent.empty() ? nullptr : &Named(parent);
+  }
+  return true;
+}
+
+bool SimForm::Holds(const std::string& container, const std::string& control) const {
+  for (std::string at = control; !at.empty();) {
+    if (at == container) return true;
+    at = Named(at).Design().parent;
+  }
+  return false;
+}
+
+void SimForm::MoveFocusFrom(const std::string& hidden) {
+  if (focused_.empty() || !Holds(hidden, focused_)) return;
+  const std::vector<const SimControl*> order = TabOrder();
+  const auto from = std::find_if(order.begin(), order.end(), [&](const SimControl* control) {
+    return control->Design().name == focused_;
+  });
+  focused_.clear();
+  const std::size_t start = static_cast<std::size_t>(from - order.begin());
+  for (std::size_t step = 1; step <= order.size(); ++step) {
+    const SimControl& next = *order[(start + step) % order.size()];
+    const ControlKind kind = next.Design().kind;
+    if ((kind == ControlKind::Button || kind == ControlKind::TextBox) && Shows(next)) {
+      focused_ = next.Design().name;
       return;
     }
   }

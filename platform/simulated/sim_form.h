@@ -29,12 +29,13 @@ class SimControl : public Control {
   std::string Text() const override { return text_; }
   void SetText(std::string_view text) override { text_ = text; }
   bool Visible() const override { return visible_; }
-  void SetVisible(bool visible) override { visible_ = visible; }
+  void SetVisible(bool visible) override;
   Twips Left() const override { return left_; }
   Twips Top() const override { return top_; }
   Twips Width() const override;
   Twips Height() const override;
   void Move(Twips left, Twips top) override { left_ = left, top_ = top; }
+  void SetSize(Twips width, Twips height) override { width_ = width, height_ = height; }
   FontSpec Font() const override { return font_; }
   void SetFont(const FontSpec& font) override;
   void SetForeColour(Colour colour) override { foreColour_ = colour; }
@@ -57,6 +58,7 @@ class SimControl : public Control {
   std::string text_;
   bool visible_;
   Twips left_, top_;
+  Twips width_, height_;  // of a control that does not measure its text
   FontSpec font_;
   Colour foreColour_;
   Alignment alignment_;
@@ -83,6 +85,9 @@ class SimForm : public Form {
   // The control that has the keyboard focus; "" for the window itself.
   const std::string& Focused() const { return focused_; }
   void Focus(std::string name) { focused_ = std::move(name); }
+  // Called as a control is hidden: the focus moves on from it or from
+  // inside it, as SetVisible tells.
+  void MoveFocusFrom(const std::string& hidden);
   // Keys reach the window's own handlers (see SimulatedPlatform::KeyDown).
   bool SeesKeys() const { return design_.keyPreview || focused_.empty(); }
   // The control a click at x, y of the window reaches ("" for the window):
@@ -101,7 +106,8 @@ class SimForm : public Form {
   Twips Height() const override;
   void Move(Twips left, Twips top) override { left_ = left, top_ = top; }
   void Maximise() override { maximised_ = true; }
-  // Shown, the window gives the focus to its first button or text box.
+  // Shown, the window gives the focus to its first button or text box, as
+  // the Tab key would (a text box's text selected).
   void Show() override;
   void Unload() override;
   WindowHandle Handle() const override { return handle_; }
@@ -120,7 +126,15 @@ class SimForm : public Form {
   std::vector<std::unique_ptr<SimControl>> controls_;
   std::vector<std::unique_ptr<SimTimer>> timers_;
 
+  const SimControl& Named(std::string_view name) const;  // error 9 when none
   const SimControl* ControlIn(const std::string& parent, Twips x, Twips y) const;
+  // The controls in the order Tab visits them: each container's rows in
+  // table order, a container's own controls right after it.
+  std::vector<const SimControl*> TabOrder() const;
+  void AddInTabOrder(const std::string& parent, std::vector<const SimControl*>& order) const;
+  // Visible itself and inside visible containers.
+  bool Shows(const SimControl& control) const;
+  bool Holds(const std::string& container, const std::string& control) const;
 };
 
 }  // namespace porthaven

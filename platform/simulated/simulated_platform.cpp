@@ -143,7 +143,29 @@ void SimulatedPlatform::MouseMove(const std::string& form, Twips x, Twips y,
 
 void SimulatedPlatform::PressCloseBox(const std::string& form) {
   SimForm& target = Require(FindForm(form), form);
+  Deliver([&] { target.Events().CloseCommand(target); });
+}
+
+void SimulatedPlatform::SendClose(const std::string& form) {
+  SimForm& target = Require(FindForm(form), form);
   Deliver([&] { target.Events().CloseRequested(target); });
+}
+
+void SimulatedPlatform::DeliverToLoadedForms(const std::function<void(SimForm&)>& event) {
+  std::vector<SimForm*> loaded;
+  for (auto& form : forms_)
+    if (form->Loaded()) loaded.push_back(form.get());
+  for (SimForm* form : loaded)
+    if (form->Loaded()) Deliver([&] { event(*form); });
+}
+
+void SimulatedPlatform::ActivateOtherProgram() {
+  DeliverToLoadedForms([](SimForm& form) { form.Events().ForegroundLost(); });
+}
+
+void SimulatedPlatform::ChangeScreens(std::vector<ScreenArea> screens) {
+  screens_ = std::move(screens);
+  DeliverToLoadedForms([](SimForm& form) { form.Events().ScreensChanged(); });
 }
 
 void SimulatedPlatform::EndProgram() {

@@ -106,6 +106,17 @@ class SimulatedPlatform : public PlatformServices {
   // After this many more bytes are written, writes fail with error 61.
   void FailWritesAfter(long bytes) { writeBudget_ = bytes; }
 
+  // --- Files as the upgrader meets them ---
+  // The path names a device, as a serial port: it is no file to read.
+  void AddDevice(const std::string& windowsPath);
+  // The file's read-only attribute, which copying a file carries over.
+  void MakeReadOnly(const std::string& windowsPath);
+  bool IsReadOnly(const std::string& windowsPath) const;
+  // When the file is next held open, it is cut to this many bytes at once, as
+  // by a writer on a drive that does not keep writers out: the holder has
+  // seen its full size.
+  void CutWhenHeld(const std::string& windowsPath, std::uintmax_t bytes);
+
   // StartProgram starts any program whose file exists on the simulated drive
   // and raises error 53 for any other.
 
@@ -131,7 +142,15 @@ class SimulatedPlatform : public PlatformServices {
   void KeyDown(const std::string& form, int keyCode);
   void KeyPress(const std::string& form, char character);
   void MouseMove(const std::string& form, Twips x, Twips y, const std::string& control = "");
+  // The close box (or Alt+F4): the window's close command.
   void PressCloseBox(const std::string& form);
+  // A close request that another program sends to the window.
+  void SendClose(const std::string& form);
+  // A window of another program takes the foreground: every loaded window
+  // of the program is told.
+  void ActivateOtherProgram();
+  // The desktop's screens change to these; every loaded window is told.
+  void ChangeScreens(std::vector<ScreenArea> screens);
   // A loaded window, or nullptr.
   SimForm* FindForm(const std::string& name);
 
@@ -141,6 +160,8 @@ class SimulatedPlatform : public PlatformServices {
   const std::vector<StartRecord>& StartedPrograms() const { return started_; }
   // The pointer's display count: 0 at start, -1 after one hide.
   int CursorDisplayCount() const { return cursorCount_; }
+  // Whether the program has lowered its priority.
+  bool PriorityLowered() const { return priorityLowered_; }
   // Milliseconds of virtual time since the run began.
   long ElapsedMilliseconds() const { return elapsedMs_; }
 
@@ -148,6 +169,7 @@ class SimulatedPlatform : public PlatformServices {
   std::string CommandLine() override { return commandLine_; }
   std::string ProgramDirectory() override { return kProgramDirectory; }
   std::string ProgramTitle() override { return "porthaven"; }
+  void LowerPriority() override { priorityLowered_ = true; }
   int ShowMessage(const std::string& text, const std::string& title, int style) override;
   WindowHandle FindTopLevelWindow(const std::string& caption) override;
   void ShowPointer(bool show) override { cursorCount_ += show ? 1 : -1; }
@@ -156,13 +178,21 @@ class SimulatedPlatform : public PlatformServices {
                    int showCommand) override;
   unsigned ReadWindowsDirectory(char* buffer, unsigned size) override;
   long StartProgram(const std::string& path, int windowStyle) override;
-  void CopyWholeFile(const std::string& source, const std::string& destination) override;
   void MoveFileReplacing(const std::string& from, const std::string& to) override;
   void RemoveFile(const std::string& path) override;
   std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) override;
   std::unique_ptr<ByteSink> OpenFileForWriting(const std::string& path) override;
   std::unique_ptr<SessionLock> TakeSessionLock(const std::string& name,
                                                int waitMilliseconds) override;
+  // The simulated system's ANSI code page is ISO 8859-1.
+  std::string UnicodeCommandLine() override { return commandLine_; }
+  std::string UnicodeOfAnsi(const std::string& ansiText) override;
+  std::string FullPathOf(const std::string& path) override;
+  FileKind KindOfFile(const std::string& path) override;
+  std::unique_ptr<HeldFile> OpenHeldFile(const std::string& path) override;
+  std::unique_ptr<ByteSink> CreateNewFile(const std::string& path) override;
+  void MoveOver(const std::string& from, const std::string& to) override;
+  void RemoveUnicodeFile(const std::string& path) override { RemoveFile(path); }
   Date Today() override;
   TimeOfDay TimeNow() override;
   double SecondsSinceMidnight() override;
@@ -195,6 +225,9 @@ class SimulatedPlatform : public PlatformServices {
   bool ClosedToChange(const std::filesystem::path& hostPath) const;
   void CheckWritable(const std::filesystem::path& hostPath, const char* operation) const;
   ScreenArea PrimaryScreen() const;
+  // Delivers an event to each window loaded now, in the order they loaded;
+  // windows that its handlers load or unload on the way change nothing.
+  void DeliverToLoadedForms(const std::function<void(SimForm&)>& event);
 
   friend class SimByteSink;
   std::filesystem::path root_;
@@ -217,10 +250,14 @@ class SimulatedPlatform : public PlatformServices {
   std::vector<std::filesystem::path> closedDirectories_;
   std::vector<std::filesystem::path> allowedWrites_;
   long writeBudget_ = -1;  // -1: unlimited
+  std::set<std::filesystem::path> devices_;
+  std::set<std::filesystem::path> readOnly_;
+  std::map<std::filesystem::path, std::uintmax_t> cutWhenHeld_;
   std::vector<MessageBoxRecord> messageBoxes_;
   std::vector<ShellRecord> shellCalls_;
   std::vector<StartRecord> started_;
   int cursorCount_ = 0;
+  bool priorityLowered_ = false;
   long nextTask_ = 100;
   bool ended_ = false;
   std::vector<std::unique_ptr<SimForm>> forms_;

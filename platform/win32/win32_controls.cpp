@@ -10,6 +10,7 @@
 #include "win32_fonts.h"
 #include "win32_form.h"
 #include "win32_image.h"
+#include "win32_label_text.h"
 #include "win32_paint.h"
 #include "window_owner.h"
 #include "win32_units.h"
@@ -199,7 +200,14 @@ void Win32Control::SetVisible(bool visible) {
     return;
   }
   visible_ = visible;
-  if (window_) ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
+  if (!window_) return;
+  HWND focus = GetFocus();
+  const bool holdsFocus = !visible && focus && (focus == window_ || IsChild(window_, focus));
+  ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
+  // Left on a hidden control, the focus would take keys that nobody sees,
+  // and the dialog manager's search for a mnemonic, which starts there,
+  // need never come to an end.
+  if (holdsFocus) form_.FocusNextAfter(focus);
 }
 
 Twips Win32Control::Left() const { return Scale().ToTwipsX(left_); }
@@ -225,6 +233,21 @@ void Win32Control::Move(Twips left, Twips top) {
   left_ = Scale().ToPixelsX(left);
   top_ = Scale().ToPixelsY(top);
   ApplyGeometry();
+}
+
+void Win32Control::SetSize(Twips width, Twips height) {
+  const auto resize = [&] {
+    width_ = Scale().ToPixelsX(width);
+    height_ = Scale().ToPixelsY(height);
+    measureDue_ = false;
+  };
+  if (kind_ == ControlKind::Label) {
+    ChangeLabel(resize);
+    return;
+  }
+  resize();
+  ApplyGeometry();
+  if (window_) InvalidateRect(window_, nullptr, FALSE);
 }
 
 FontSpec Win32Control::Font() const {
@@ -272,10 +295,15 @@ void Win32Control::SetAlignment(Alignment alignment) {
   if (window_) InvalidateRect(window_, nullptr, TRUE);
 }
 
+void FocusControlWindow(HWND window) {
+  ::SetFocus(window);
+  if (SendMessageA(window, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
+    SendMessageA(window, EM_SETSEL, 0, -1);
+  }
+}
+
 void Win32Control::SetFocus() {
-  if (!window_) return;
-  ::SetFocus(window_);
-  if (kind_ == ControlKind::TextBox) SendMessageA(window_, EM_SETSEL, 0, -1);
+  if (window_) FocusControlWindow(window_);
 }
 
 HCURSOR Win32Control::Pointer() const {
@@ -364,9 +392,21 @@ void Win32Control::PaintLabel(HDC dc) const {
   SelectedObject font(dc, font_.get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, Foreground());
-  DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &box,
-            TextFormat(alignment_) | DT_NOPREFIX | DT_EXPANDTABS |
-                (autoSize_ ? 0u : static_cast<UINT>(DT_WORDBREAK)));
+  if (autoSize_) {
+    DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &box,
+              TextFormat(alignment_) | DT_NOPREFIX | DT_EXPANDTABS);
+    return;
+  }
+  // Wrapped by the run time's own rule, line by line, each clipped to the box.
+  const int lineHeight = LabelLineHeight(dc);
+  RECT line = box;
+  for (std::string_view text : LabelLines(dc, text_, box.right - box.left)) {
+    if (line.top >= box.bottom) break;
+    line.bottom = std::min<LONG>(line.top + lineHeight, box.bottom);
+    DrawTextA(dc, text.data(), static_cast<int>(text.size()), &line,
+              TextFormat(alignment_) | kLabelLineFormat);
+    line.top += lineHeight;
+  }
 }
 
 void Win32Control::PaintContent(HDC dc, const RECT& area) {
@@ -374,13 +414,11 @@ void Win32Control::PaintContent(HDC dc, const RECT& area) {
   if (kind_ == ControlKind::Frame) {
     PaintFrameOutline(dc);
   } else if (artwork_) {
-    // An auto-sized picture shows its artwork at its size in twips; one of
-    // fixed size fits the whole image to its box.
+    // The whole image fills the picture: an auto-sized one takes the
+    // artwork's size in twips, and keeps what it is given by SetSize.
     RECT client{};
     GetClientRect(window_, &client);
-    const SIZE shown = autoSize_ ? ImagePixelSize(artwork_->Pixels(), Scale())
-                                 : SIZE{client.right, client.bottom};
-    artwork_->Draw(dc, {0, 0}, shown);
+    artwork_->Draw(dc, {0, 0}, SIZE{client.right, client.bottom});
   }
   labels_.Paint(dc, area);
 }

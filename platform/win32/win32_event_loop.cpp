@@ -24,6 +24,10 @@ void Win32Platform::FormUnloaded(Win32Form& form) {
   if (found == forms_.end()) return;
   unloaded_.push_back(std::move(*found));
   forms_.erase(found);
+  // A close that another program sends is handled inside GetMessage, which
+  // returns only for a posted message: this one lets the loop see that no
+  // window is left, whatever delivered the close.
+  if (forms_.empty()) PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
 }
 
 void Win32Platform::DeleteUnloadedForms() { unloaded_.clear(); }

@@ -1,12 +1,13 @@
 // Files: binary byte streams over CreateFileA/ReadFile/WriteFile (no line-end
-// translation; paths and contents in the system's ANSI code page), copying,
-// moving and deleting, and the one mapping of Windows errors to numbers.
+// translation; paths and contents in the system's ANSI code page), moving
+// and deleting, and the one mapping of Windows errors to numbers.
 
 #include <memory>
 #include <string>
 
 #include "runtime/platform_error.h"
 #include "win32_errors.h"
+#include "win32_file_streams.h"
 #include "win32_platform.h"
 
 namespace porthaven {
@@ -21,7 +22,11 @@ int ErrorNumberOfWin32Error(DWORD code) {
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
     case ERROR_DIRECTORY:
+    case ERROR_FILENAME_EXCED_RANGE:
       return kBadFileNameOrNumber;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return kFileAlreadyExists;
     case ERROR_ACCESS_DENIED:
       return kPathFileAccessError;
     case ERROR_SHARING_VIOLATION:
@@ -113,6 +118,10 @@ class FileSink : public ByteSink {
 
 }  // namespace
 
+std::unique_ptr<ByteSource> ByteSourceOfHandle(HANDLE file) { return std::make_unique<FileSource>(file); }
+
+std::unique_ptr<ByteSink> ByteSinkOfHandle(HANDLE file) { return std::make_unique<FileSink>(file); }
+
 std::unique_ptr<ByteSource> Win32Platform::OpenFileForReading(const std::string& path) {
   HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
@@ -125,10 +134,6 @@ std::unique_ptr<ByteSink> Win32Platform::OpenFileForWriting(const std::string& p
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) RaiseLastWin32Error("Open");
   return std::make_unique<FileSink>(handle);
-}
-
-void Win32Platform::CopyWholeFile(const std::string& source, const std::string& destination) {
-  if (!CopyFileA(source.c_str(), destination.c_str(), FALSE)) RaiseLastWin32Error("CopyFile");
 }
 
 void Win32Platform::MoveFileReplacing(const std::string& from, const std::string& to) {

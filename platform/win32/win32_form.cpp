@@ -79,6 +79,7 @@ void Win32Form::Create() {
     if (design_.maxButton) style |= WS_MAXIMIZEBOX;
   }
   if (!design_.showInTaskbar) exStyle |= WS_EX_TOOLWINDOW;
+  if (design_.screenSaver) exStyle |= WS_EX_TOPMOST;
 
   const int x = design_.border == BorderStyle::None ? 0 : CW_USEDEFAULT;
   // The design gives the client area, where the controls stand.
@@ -225,29 +226,30 @@ void Win32Form::Move(Twips left, Twips top) {
 
 void Win32Form::Maximise() {
   if (!window_) return;
-  if (IsWindowVisible(window_)) {
-    ShowWindow(window_, SW_MAXIMIZE);
-    return;
-  }
+  const bool shown = IsWindowVisible(window_) != FALSE;
+  if (shown && !IsZoomed(window_)) ShowWindow(window_, SW_MAXIMIZE);
   // A window not shown yet takes its maximised place at once (so that its size
-  // reads as maximised in its load handling) and is shown maximised.
-  maximised_ = true;
+  // reads as maximised in its load handling) and is shown maximised. One
+  // maximised already takes its place again: its screen may have changed.
+  if (!shown) maximised_ = true;
+  const RECT place = MaximisedPlace();
+  SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left,
+               place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT Win32Form::MaximisedPlace() const {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
   GetMonitorInfoA(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
   const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_STYLE));
-  RECT place = monitor.rcMonitor;
-  if (style & WS_CAPTION) {
-    // The work area, with the window's side borders hanging over its edges.
-    RECT frame{0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, style, FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_EXSTYLE)));
-    const int border = frame.right;
-    place = monitor.rcWork;
-    InflateRect(&place, border, border);
-  }
-  SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left,
-               place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!(style & WS_CAPTION)) return monitor.rcMonitor;
+  // The work area, with the window's side borders hanging over its edges.
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, style, FALSE,
+                     static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_EXSTYLE)));
+  RECT place = monitor.rcWork;
+  InflateRect(&place, frame.right, frame.right);
+  return place;
 }
 
 void Win32Form::Show() {
@@ -261,7 +263,22 @@ void Win32Form::Show() {
 
 void Win32Form::FocusFirstControl() {
   HWND first = GetNextDlgTabItem(window_, nullptr, FALSE);
-  SetFocus(first ? first : window_);
+  if (first) {
+    FocusControlWindow(first);
+  } else {
+    SetFocus(window_);
+  }
+}
+
+void Win32Form::FocusNextAfter(HWND control) {
+  if (!window_) return;
+  HWND next = GetNextDlgTabItem(window_, control, FALSE);
+  if (!next || !IsWindowVisible(next)) next = GetNextDlgTabItem(window_, nullptr, FALSE);
+  if (next && IsWindowVisible(next)) {
+    FocusControlWindow(next);
+  } else {
+    SetFocus(window_);
+  }
 }
 
 void Win32Form::StopTimers() {
@@ -397,6 +414,19 @@ bool Win32Form::HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, L
   }
 }
 
+bool Win32Form::HandleSystemCommand(WPARAM command) {
+  switch (command & 0xFFF0) {  // the low four bits are the system's own
+    case SC_CLOSE:
+      Deliver([this] { events_.CloseCommand(*this); });
+      return true;
+    case SC_SCREENSAVE:
+      // Passed on, it would start the screen saver that is running already.
+      return design_.screenSaver;
+    default:
+      return false;
+  }
+}
+
 LRESULT CALLBACK Win32Form::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* form = WindowOwner<Win32Form>(window, message, lParam);
   if (!form) return DefWindowProcA(window, message, wParam, lParam);
@@ -449,6 +479,15 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       Deliver([this] { events_.CloseRequested(*this); });
       return 0;
+    case WM_SYSCOMMAND:
+      if (HandleSystemCommand(wParam)) return 0;
+      return DefWindowProcA(window, message, wParam, lParam);
+    case WM_ACTIVATEAPP:
+      if (!wParam) Deliver([this] { events_.ForegroundLost(); });
+      return 0;
+    case WM_DISPLAYCHANGE:
+      Deliver([this] { events_.ScreensChanged(); });
+      return 0;
     case WM_ACTIVATE:
       // Like a dialog: the focused control is kept while the window is inactive.
       if (LOWORD(wParam) == WA_INACTIVE) {
@@ -457,7 +496,12 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       if (lastFocus_ && IsWindow(lastFocus_) && IsChild(window, lastFocus_)) {
-        SetFocus(lastFocus_);
+        // Hidden while the window was inactive, it gives the focus on.
+        if (IsWindowVisible(lastFocus_)) {
+          FocusControlWindow(lastFocus_);
+        } else {
+          FocusNextAfter(lastFocus_);
+        }
         return 0;
       }
       return DefWindowProcA(window, message, wParam, lParam);

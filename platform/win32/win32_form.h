@@ -31,6 +31,11 @@ void RegisterFormClasses();
 
 COLORREF ColourRef(Rgb rgb);
 
+// Gives a control's window the focus as the dialog manager does when the
+// focus comes to it by the keyboard or with its window: a text box then
+// has all its text selected, so that typing replaces it.
+void FocusControlWindow(HWND window);
+
 // A control of a loaded form (win32_controls.cpp). Labels have no window:
 // their container paints them and finds them under the pointer. Panels,
 // pictures and frames are windows of our own classes; buttons and text boxes
@@ -56,6 +61,7 @@ class Win32Control : public Control {
   Twips Width() const override;
   Twips Height() const override;
   void Move(Twips left, Twips top) override;
+  void SetSize(Twips width, Twips height) override;
   FontSpec Font() const override;
   void SetFont(const FontSpec& font) override;
   void SetForeColour(Colour colour) override;
@@ -164,6 +170,9 @@ class Win32Form : public Form {
   bool Loaded() const { return loaded_; }
   void StopTimers();
   bool PreviewsKeys() const { return keyPreview_; }
+  // Gives the focus to the next visible control after `control` in the Tab
+  // order, or to the window when there is none.
+  void FocusNextAfter(HWND control);
   FormEvents& Events() { return events_; }
   COLORREF Background() const;
   HBRUSH Brush(COLORREF colour);
@@ -191,6 +200,12 @@ class Win32Form : public Form {
   // The form's own content: its background and its labels.
   void PaintContent(HDC dc, const RECT& area);
   void FocusFirstControl();
+  // Where a maximised window stands: its screen, or that screen's work
+  // area when it has a caption.
+  RECT MaximisedPlace() const;
+  // The system's commands from the window menu, the keyboard or the system
+  // itself; true when the window has answered it.
+  bool HandleSystemCommand(WPARAM command);
   // The visible cancel button that Escape presses; nullptr when none.
   Win32Control* CancelButton();
   void DestroyWindowOf();

@@ -70,6 +70,11 @@ std::string Win32Platform::ProgramTitle() {
   return name;
 }
 
+void Win32Platform::LowerPriority() {
+  // Refused, the program runs on at normal priority, which no user sees.
+  SetPriorityClass(GetCurrentProcess(), BELOW_NORMAL_PRIORITY_CLASS);
+}
+
 void Win32Platform::EndProgram() { ExitProcess(0); }
 
 int Win32Platform::ShowMessage(const std::string& text, const std::string& title, int style) {

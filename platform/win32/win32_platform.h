@@ -33,6 +33,7 @@ class Win32Platform : public PlatformServices {
   std::string CommandLine() override;
   std::string ProgramDirectory() override;
   std::string ProgramTitle() override;
+  void LowerPriority() override;
 
   int ShowMessage(const std::string& text, const std::string& title, int style) override;
   WindowHandle FindTopLevelWindow(const std::string& caption) override;
@@ -44,7 +45,6 @@ class Win32Platform : public PlatformServices {
   long StartProgram(const std::string& path, int windowStyle) override;
 
   // --- Files (win32_files.cpp) ---
-  void CopyWholeFile(const std::string& source, const std::string& destination) override;
   void MoveFileReplacing(const std::string& from, const std::string& to) override;
   void RemoveFile(const std::string& path) override;
   std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) override;
@@ -53,6 +53,16 @@ class Win32Platform : public PlatformServices {
   // --- Locks between programs (win32_session_lock.cpp) ---
   std::unique_ptr<SessionLock> TakeSessionLock(const std::string& name,
                                                int waitMilliseconds) override;
+
+  // --- The upgrader's file services (win32_upgrade_files.cpp) ---
+  std::string UnicodeCommandLine() override;
+  std::string UnicodeOfAnsi(const std::string& ansiText) override;
+  std::string FullPathOf(const std::string& path) override;
+  FileKind KindOfFile(const std::string& path) override;
+  std::unique_ptr<HeldFile> OpenHeldFile(const std::string& path) override;
+  std::unique_ptr<ByteSink> CreateNewFile(const std::string& path) override;
+  void MoveOver(const std::string& from, const std::string& to) override;
+  void RemoveUnicodeFile(const std::string& path) override;
 
   // --- Time, regional settings, random numbers (win32_dates.cpp) ---
   Date Today() override;

@@ -19,6 +19,7 @@ FormSpec BlankScreenDesign(int number, const ScreenArea& screen) {
       .minButton = false,
       .maxButton = false,
       .showInTaskbar = false,
+      .screenSaver = true,
   };
 }
 

@@ -20,15 +20,20 @@ class BlankScreenWindow : public FormEvents {
   BlankScreenWindow(const BlankScreenWindow&) = delete;
   BlankScreenWindow& operator=(const BlankScreenWindow&) = delete;
 
+  void Unload();
+
   // --- Events ---
   void Load(Form& form) override;
   void Click(std::string_view control) override;
   void KeyDown(int keyCode) override;
   void KeyPress(char character) override;
   void MouseMove(std::string_view control, Twips x, Twips y) override;
+  void CloseCommand(Form& form) override;
+  void CloseRequested(Form& form) override;
 
  private:
   ScreenSaverWindow& saver_;
+  Form* form_ = nullptr;
   ScreenArea screen_;
   PointerPosition LastPointerPosition;
 };

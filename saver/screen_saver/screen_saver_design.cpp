@@ -66,6 +66,7 @@ FormSpec ScreenSaverDesign() {
       .maximised = true,
       .showInTaskbar = false,
       .keyPreview = true,
+      .screenSaver = true,
       .controls = {
           // The splash panel; the load handling sets its labels' texts.
           Panel("Picture1", 4215, 3135, Colour::Of(192, 192, 192), true),

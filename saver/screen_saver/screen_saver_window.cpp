@@ -12,6 +12,12 @@
 
 namespace porthaven {
 
+namespace {
+
+PictureSize SizeOf(const Control& picture) { return {picture.Width(), picture.Height()}; }
+
+}  // namespace
+
 ScreenSaverWindow::Controls::Controls(Form& form)
     : Picture1(form.Item("Picture1")),
       Label3(form.Item("Label3")),
@@ -21,6 +27,9 @@ ScreenSaverWindow::Controls::Controls(Form& form)
       PicLogo(form.Item("PicLogo")),
       PicPlayers{&form.Item("PicPlayer1"), &form.Item("PicPlayer2"), &form.Item("PicPlayer3"),
                  &form.Item("PicPlayer4")},
+      logoSize(SizeOf(PicLogo)),
+      playerSizes{SizeOf(*PicPlayers[0]), SizeOf(*PicPlayers[1]), SizeOf(*PicPlayers[2]),
+                  SizeOf(*PicPlayers[3])},
       jokeLabel(form.Item("jokeLabel")),
       labelxx(form.Item("labelxx")),
       Picture2(form.Item("Picture2")),
@@ -55,6 +64,11 @@ void ScreenSaverWindow::CoverOtherScreens() {
   }
 }
 
+void ScreenSaverWindow::UncoverScreens() {
+  for (auto& cover : blankScreens_) cover->Unload();
+  blankScreens_.clear();
+}
+
 void ScreenSaverWindow::Load(Form& form) {
   form_ = &form;
   controls_.emplace(form);
@@ -62,7 +76,6 @@ void ScreenSaverWindow::Load(Form& form) {
   Form_Load();
 }
 
-// The layout goes by the screen's size, not the window's.
 void ScreenSaverWindow::Form_Load() {
   Controls& c = *controls_;
   form_->Maximise();
@@ -70,23 +83,41 @@ void ScreenSaverWindow::Form_Load() {
   c.Label4.SetText(AppVersion);
   c.Label5.SetText(CompanyName + " presents...");
   c.Label10.SetText(CreditPrefix + " A " + SiteDisplay + " product by " + AuthorName + ".");
+  LayOut();
+}
 
-  const Twips screenWidth = platform_.ScreenWidth();
-  const Twips screenHeight = platform_.ScreenHeight();
-  c.Picture1.Move((screenWidth - c.Picture1.Width()) / 2, (screenHeight - c.Picture1.Height()) / 2);
+// The layout goes by the screen's size, not the window's.
+void ScreenSaverWindow::LayOut() {
+  CentreOnScreen(controls_->Picture1);
+  PlacePictures();
+}
 
-  const Twips logoTop = screenHeight / 20;
-  const Twips gap = 5.0f / 100 * screenWidth;
-  c.PicLogo.Move((screenWidth - c.PicLogo.Width()) / 2, logoTop);
+void ScreenSaverWindow::PlacePictures() {
+  Controls& c = *controls_;
+  const PictureLayout layout =
+      LayOutPictures(platform_.ScreenWidth(), platform_.ScreenHeight(), c.logoSize, c.playerSizes);
+  const auto place = [](Control& picture, const PictureBox& box) {
+    picture.SetSize(box.width, box.height);
+    picture.Move(box.left, box.top);
+  };
+  place(c.PicLogo, layout.logo);
+  for (std::size_t i = 0; i < c.PicPlayers.size(); ++i) place(*c.PicPlayers[i], layout.players[i]);
+}
 
-  const Twips rowTop = logoTop + c.PicLogo.Top() + c.PicLogo.Height();
-  Twips rowWidth = 3 * gap;
-  for (Control* player : c.PicPlayers) rowWidth += player->Width();
-  Twips left = (screenWidth - rowWidth) / 2;
-  for (Control* player : c.PicPlayers) {
-    player->Move(left, rowTop);
-    left += player->Width() + gap;
-  }
+void ScreenSaverWindow::CentreOnScreen(Control& panel) {
+  panel.Move((platform_.ScreenWidth() - panel.Width()) / 2,
+             (platform_.ScreenHeight() - panel.Height()) / 2);
+}
+
+void ScreenSaverWindow::ScreensChanged() {
+  Controls& c = *controls_;
+  form_->Maximise();
+  LayOut();
+  for (Control* panel : {&c.Picture2, &c.Picture3})
+    if (panel->Visible()) CentreOnScreen(*panel);
+  if (c.jokeLabel.Visible()) PlaceMessageAgain(platform_, *messageView_);
+  UncoverScreens();
+  CoverOtherScreens();
 }
 
 void ScreenSaverWindow::TimerTick(std::string_view timer) {
@@ -126,8 +157,7 @@ void ScreenSaverWindow::BigAdTimer_Timer() {
   const int r = static_cast<int>(std::floor(platform_.Rnd() * 49.0)) + 1;
   Control& panel = r >= 25 ? c.Picture2 : c.Picture3;
   panel.SetVisible(true);
-  panel.Move((platform_.ScreenWidth() - panel.Width()) / 2,
-             (platform_.ScreenHeight() - panel.Height()) / 2);
+  CentreOnScreen(panel);
   c.HideBigAd.SetEnabled(true);
 }
 
@@ -153,6 +183,14 @@ void ScreenSaverWindow::KeyDown(int) { ExitIfArmed(); }
 
 void ScreenSaverWindow::KeyPress(char) { ExitIfArmed(); }
 
+void ScreenSaverWindow::CloseCommand(Form&) { ExitIfArmed(); }
+
+void ScreenSaverWindow::CloseRequested(Form&) { EndSaver(); }
+
+// Another program's window in front would take the keys, with the saver
+// running on behind it: once armed, that ends the saver as input would.
+void ScreenSaverWindow::ForegroundLost() { ExitIfArmed(); }
+
 void ScreenSaverWindow::MouseMove(std::string_view control, Twips x, Twips y) {
   if (control.empty()) Form_MouseMove(x, y);
 }
@@ -168,6 +206,10 @@ void ScreenSaverWindow::ShowPictures(bool show) {
 
 void ScreenSaverWindow::ExitIfArmed() {
   if (controls_->labelxx.Text() != "ok") return;
+  EndSaver();
+}
+
+void ScreenSaverWindow::EndSaver() {
   ShowMouseCursor(platform_);
   platform_.End();
 }

@@ -9,6 +9,7 @@
 #include "platform/form.h"
 #include "saver/screen_saver/blank_screen_window.h"
 #include "saver/screen_saver/joke_label_view.h"
+#include "saver/screen_saver/picture_layout.h"
 #include "saver/screen_saver/pointer_position.h"
 
 namespace porthaven {
@@ -35,6 +36,9 @@ class ScreenSaverWindow : public FormEvents {
   void Show();
   // Shows the pointer again and ends the program, once the exit is armed.
   void ExitIfArmed();
+  // Shows the pointer again and ends the program at once, armed or not:
+  // also the answer to a close request from another program or the system.
+  void EndSaver();
 
   // --- Events ---
   void Load(Form& form) override;
@@ -43,6 +47,13 @@ class ScreenSaverWindow : public FormEvents {
   void KeyPress(char character) override;
   void MouseMove(std::string_view control, Twips x, Twips y) override;
   void TimerTick(std::string_view timer) override;
+  // Alt+F4 counts as a key; a request from another program always ends it.
+  void CloseCommand(Form& form) override;
+  void CloseRequested(Form& form) override;
+  void ForegroundLost() override;
+  // The window takes the screen's new size and lays itself out again; the
+  // black windows follow the other screens as they now are.
+  void ScreensChanged() override;
 
  private:
   void Form_Load();
@@ -52,9 +63,16 @@ class ScreenSaverWindow : public FormEvents {
   void BigAdTimer_Timer();
   void HideBigAd_Timer();
   void Form_MouseMove(Twips x, Twips y);
+  // The splash, the logo and the players, by the screen's size.
+  void LayOut();
+  void CentreOnScreen(Control& panel);
 
   void ShowPictures(bool show);
+  // The logo and the players by the screen's size, drawn smaller where
+  // they would reach into the message band.
+  void PlacePictures();
   void CoverOtherScreens();
+  void UncoverScreens();
   void ShowNextMessage();
 
   // The controls and timers of the window's design that the handlers use,
@@ -64,6 +82,9 @@ class ScreenSaverWindow : public FormEvents {
     Control &Picture1, &Label3, &Label4, &Label5, &Label10;
     Control& PicLogo;
     std::array<Control*, 4> PicPlayers;
+    // The pictures' own sizes, before any is drawn smaller.
+    PictureSize logoSize;
+    std::array<PictureSize, 4> playerSizes;
     Control &jokeLabel, &labelxx, &Picture2, &Picture3;
     FormTimer &Timer1, &Timer2, &Timer3, &BigAdTimer, &HideBigAd;
   };

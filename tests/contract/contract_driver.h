@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/platform_services.h"
 
@@ -21,6 +22,14 @@ class ContractDriver {
   // A press and release of the left button at x, y of the window's client
   // area, reaching whatever a real pointer would reach there.
   virtual void ClickAt(Form& form, Twips x, Twips y) = 0;
+  // A character typed where the window's keyboard focus is.
+  virtual void TypeCharacter(Form& form, char character) = 0;
+  // The control that has the window's keyboard focus; "" for none.
+  virtual std::string FocusedControl(Form& form) = 0;
+  // Another program sends the window a close request (WM_CLOSE) or the
+  // close command (SC_CLOSE), handled as the loop runs.
+  enum class Close { Request, Command };
+  virtual void SendClose(Form& form, Close close) = 0;
 };
 
 std::unique_ptr<ContractDriver> MakeContractDriver();

@@ -60,6 +60,14 @@ class Recorder : public FormEvents {
     if (onTick) onTick(*form_, std::string(timer));
     if (timer == "Limit") form_->Unload();
   }
+  void CloseCommand(Form& form) override {
+    log.push_back("CloseCommand");
+    FormEvents::CloseCommand(form);
+  }
+  void CloseRequested(Form& form) override {
+    log.push_back("CloseRequested");
+    FormEvents::CloseRequested(form);
+  }
 
   std::vector<std::string> log;
   std::function<void(Form&, const std::string&)> onTick;
@@ -172,6 +180,70 @@ TEST_F(FormContract, EscapePressesTheVisibleCancelButton) {
     Recorder events;
     Form& form = platform.LoadForm(design, events);
     form.Show();
+    driver->PressEscape(form);
+    driver->RunUntilUnloaded();
+    EXPECT_EQ(events.log, c.log);
+  }
+}
+
+struct CloseCase {
+  const char* what;
+  ContractDriver::Close close;
+  std::vector<std::string> log;
+};
+
+TEST_F(FormContract, ACloseSentFromAnotherProgramUnloadsAndEndsTheLoop) {
+  const CloseCase cases[] = {
+      {"a close request", ContractDriver::Close::Request, {"Load", "CloseRequested"}},
+      {"the close command", ContractDriver::Close::Command,
+       {"Load", "CloseCommand", "CloseRequested"}},
+  };
+  for (const CloseCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Recorder events;
+    Form& form = platform.LoadForm(TestForm({}), events);
+    form.Show();
+    driver->SendClose(form, c.close);
+    driver->RunUntilUnloaded();
+    EXPECT_EQ(events.log, c.log);
+    EXPECT_EQ(platform.FindTopLevelWindow("Porthaven contract test"), 0u);
+  }
+}
+
+struct HiddenFocusCase {
+  const char* focused;
+  const char* hidden;
+  const char* after;  // the control with the focus once it is hidden
+  std::vector<std::string> log;
+};
+
+TEST_F(FormContract, AHiddenControlNeverKeepsTheFocus) {
+  // In the Tab order: Text1, Command1, Picture2 and its Command2, Command3.
+  const HiddenFocusCase cases[] = {
+      {"Command2", "Picture2", "Command3", {"Load", "Click Command3"}},
+      {"Command3", "Command3", "Text1", {"Load", "Tick Limit"}},
+      {"Command1", "Picture2", "Command1", {"Load", "Click Command3"}},
+  };
+  for (const HiddenFocusCase& c : cases) {
+    SCOPED_TRACE(std::string(c.focused) + " with " + c.hidden + " hidden");
+    ControlSpec cancel = Row(ControlKind::Button, "Command3", 3240, 4000, 1335, 375, "&Cancel");
+    cancel.cancelButton = true;
+    Recorder events;
+    Form& form = platform.LoadForm(
+        TestForm({Row(ControlKind::TextBox, "Text1", 120, 1000, 855, 375, "7"),
+                  Row(ControlKind::Button, "Command1", 1800, 4000, 1215, 375, "&OK"),
+                  Row(ControlKind::Panel, "Picture2", 6000, 0, 3000, 3000),
+                  Inside(Row(ControlKind::Button, "Command2", 120, 2000, 2500, 495, "&Install"),
+                         "Picture2"),
+                  cancel, TimerRow("Limit", kLimitMs, true)}),
+        events);
+    form.Show();
+    form.Item(c.focused).SetFocus();
+    ASSERT_EQ(driver->FocusedControl(form), c.focused);
+    form.Item(c.hidden).SetVisible(false);
+    EXPECT_EQ(driver->FocusedControl(form), c.after);
+    // A character is looked up among the mnemonics from the focus on.
+    driver->TypeCharacter(form, 'x');
     driver->PressEscape(form);
     driver->RunUntilUnloaded();
     EXPECT_EQ(events.log, c.log);

@@ -128,8 +128,11 @@ TEST(LoadTeamDatabase, ReadsDatesUnderTheUsersRegionalSettings) {
   const Case cases[] = {
       {"19/12/2026", Regional::UK, 0, "Saturday"},
       {"12/19/2026", Regional::US, 0, "Saturday"},
-      {"12/19/2026", Regional::UK, 13, nullptr},
-      {"19/12/2026", Regional::US, 13, nullptr},
+      // Impossible in the setting's order, so read with day and month swapped.
+      {"12/19/2026", Regional::UK, 0, "Saturday"},
+      {"19/12/2026", Regional::US, 0, "Saturday"},
+      {"19/13/2026", Regional::UK, 13, nullptr},
+      {"13/19/2026", Regional::US, 13, nullptr},
       {"02/01/2027", Regional::UK, 0, "Saturday"},  // 2 January
       {"01/02/2027", Regional::US, 0, "Saturday"},  // 2 January
       {"2026-12-20", Regional::US, 0, "Sunday"},

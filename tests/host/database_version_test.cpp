@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -10,9 +11,10 @@ namespace porthaven {
 namespace {
 
 constexpr const char* kDatabase = "C:\\PORTHAVEN\\porthaven.sdf";
+constexpr const char* kHead = "porthaven\r\nPorthaven test database\r\nVersion tests\r\n";
 
 TEST(ReadDatabaseVersion, GivesTheFourthFieldOrMinusOne) {
-  const std::string head = "porthaven\r\nPorthaven test database\r\nVersion tests\r\n";
+  const std::string head = kHead;
   struct Case {
     const char* name;
     std::optional<std::string> file;  // nullopt: no file
@@ -46,6 +48,26 @@ TEST(ReadDatabaseVersion, GivesTheFourthFieldOrMinusOne) {
     if (c.file) sim.WriteFile(kDatabase, *c.file);
     EXPECT_EQ(ReadDatabaseVersion(sim), c.version);
   }
+}
+
+// Setup chooses between the installed and the shipped database by the
+// saver's reading of this same table (its end-to-end cases).
+TEST(ReadDatabaseVersion, ReadsEachVersionLineOfTheSharedTable) {
+  std::ifstream table(PORTHAVEN_VERSION_LINES);
+  ASSERT_TRUE(table) << PORTHAVEN_VERSION_LINES;
+  int rows = 0;
+  for (std::string row; std::getline(table, row);) {
+    if (row.empty() || row[0] == '#') continue;
+    const std::size_t tab = row.find('\t');
+    ASSERT_NE(tab, std::string::npos) << row;
+    const std::string line = row.substr(tab + 1);
+    SCOPED_TRACE("line 4 \"" + line + "\"");
+    SimulatedPlatform sim;
+    sim.WriteFile(kDatabase, kHead + line + "\r\nFree\r\n1\r\n");
+    EXPECT_EQ(ReadDatabaseVersion(sim), std::stoi(row.substr(0, tab)));
+    ++rows;
+  }
+  EXPECT_GE(rows, 20);
 }
 
 TEST(ReadDatabaseVersion, SeesTheFileAsItIsAtEachCall) {

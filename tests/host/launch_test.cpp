@@ -82,6 +82,8 @@ TEST(Main, PicksTheModeFromTheCommandLineAndTheSwitchFile) {
     if (c.switchFile) sim.WriteFile("C:\\PORTHAVEN\\porthaven_ssargs.ini", c.switchFile);
     start.Start(c.commandLine);
     EXPECT_EQ(Observe(sim, start.windows), c.outcome);
+    // A saver runs below normal priority; the settings dialog does not.
+    EXPECT_EQ(sim.PriorityLowered(), c.outcome == Outcome::Saver);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/database_loader.h"
+#include "core/load_diagnosis.h"
 #include "core/load_report.h"
 #include "database_file.h"
 #include "platform/simulated/simulated_platform.h"
@@ -75,6 +76,60 @@ TEST(LoadReport, TellsWhereAndWhyReadingStopped) {
   }
 }
 
+// What the upgrader makes of a first line; `expected` is empty where the
+// installed saver reads the file the upgrader installs.
+TEST(LoadReport, WarnsOfFirstLinesThatNameAnotherFile) {
+  const std::string notOurs = "\", and the installed saver reads only \"porthaven.sdf\"";
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"porthaven", {}},
+      // Windows file names ignore case.
+      {"PorthAven", {}},
+      {"", {"the first line is empty: the upgrader names the file it installs after it" + notOurs.substr(1)}},
+      {"porthaven2", {"the first line \"porthaven2\" is not \"porthaven\": the upgrader installs the file "
+                      "as \"porthaven2.sdf" + notOurs}},
+      {"\tporthaven", {"the first line \"\tporthaven\" has blanks at its start: the upgrader takes the line "
+                       "whole and installs the file as \"\tporthaven.sdf\""}},
+      {" porthaven ", {"the first line \" porthaven \" has blanks at both ends: the upgrader takes the line "
+                       "whole and installs the file as \" porthaven .sdf\""}},
+      {"port/haven", {"the first line \"port/haven\" is not \"porthaven\": the upgrader installs the file "
+                      "as \"port/haven.sdf" + notOurs +
+                      "; no file on Windows can have that name: it holds \"/\""}},
+      {"nul", {"the first line \"nul\" is not \"porthaven\": the upgrader installs the file as \"nul.sdf" +
+               notOurs + "; no file on Windows can have that name: \"nul\" is a device's name"}},
+      {"COM3", {"the first line \"COM3\" is not \"porthaven\": the upgrader installs the file as "
+                "\"COM3.sdf" + notOurs + "; no file on Windows can have that name: \"COM3\" is a "
+                "device's name"}},
+      {"COM0", {"the first line \"COM0\" is not \"porthaven\": the upgrader installs the file as "
+                "\"COM0.sdf" + notOurs}},
+  };
+  for (const auto& [line, expected] : cases) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(FirstLineWarnings(line), expected);
+  }
+}
+
+TEST(LoadReport, WarnsOfVersionLinesThatAreNoPlainWholeNumber) {
+  for (const char* line : {"0", "12", "32767"}) EXPECT_EQ(VersionLineWarning(line), std::nullopt) << line;
+  for (const char* line : {"", "1,5", "1.5", "012", " 12", "12 ", "32768", "99999999999", "-1", "twelve"})
+    EXPECT_NE(VersionLineWarning(line), std::nullopt) << line;
+}
+
+TEST(LoadReport, WarnsOfLinesAfterTheEndOfTheAds) {
+  const std::string clean = FixtureFileBytes("between_fixtures.sdf");
+  const std::pair<std::string, Lines> cases[] = {
+      {clean, {}},
+      // Blank lines at the very end are an editor's, not the maker's.
+      {clean + "\r\n \r\n", {}},
+      {clean + "More ads\r\n", {{27, "this line, after the end line \"End Ads\", is never read"}}},
+      {clean + "\r\nEnd Ads\r\n\r\n",
+       {{27, "this line and those up to line 28, after the end line \"End Ads\", are never read"}}},
+  };
+  for (const auto& [bytes, warnings] : cases) {
+    SCOPED_TRACE(bytes.substr(clean.size()));
+    EXPECT_EQ(LoadWithReport(bytes).warnings, warnings);
+  }
+}
+
 TEST(LoadReport, WarnsOfLinesThatAreReadOtherwiseThanTheyLook) {
   DatabaseFile unmatched;
   unmatched.specials = {{"Porthaven vs Marrowby", "Cup tie"}, {"Lanmouth vs Porthaven", "Old rivals"}};
@@ -93,16 +148,46 @@ TEST(LoadReport, WarnsOfLinesThatAreReadOtherwiseThanTheyLook) {
              "only at \"End Trivia\""}}},
       {"an end line with a trailing space", FixtureFileBytes("ads_end_trailing_space.sdf"),
        {{16, "\"End Ads \" is read as an ad line, not as the end line \"End Ads\": an end line must "
-             "match exactly, by case and spaces"}}},
+             "match exactly, by case and spaces"},
+        {19, "this line, after the end line \"End Ads\", is never read"}}},
       {"End Fixtures inside a record", FixtureFileBytes("end_fixtures_in_record.sdf"),
        {{11, "\"End Fixtures\" is read as a fixture's competition line, not as the end line \"End "
              "Fixtures\": \"End Fixtures\" ends the fixtures section only in place of a date line"}}},
-      {"match lines without vs", FixtureFileBytes("special_texts.sdf"),
-       {{16, "the match line \"Friendly match\" has no \"vs\", so both team names are empty"},
+      {"match lines without vs, and a pair that a later one overrides", FixtureFileBytes("special_texts.sdf"),
+       {{10, "the special pair at line 12 names the same two teams, and the saver shows its text in "
+             "place of this one"},
+        {15, "a blank line is read as a special text, which the saver shows as an empty first line of "
+             "the fixture's message"},
+        {16, "the match line \"Friendly match\" has no \"vs\", so both team names are empty"},
         {37, "the match line \"Porthaven and the Lifeboat XI\" has no \"vs\", so both team names are "
              "empty"}}},
       {"a special pair that matches no fixture", unmatched.Text(),
        {{8, "the special pair for \"Porthaven\" and \"Marrowby\" matches no fixture in the file"}}},
+      {"a first line that is the club's name", FixtureFileBytes("first_line_club_name.sdf"),
+       {{1, "the first line \"Porthaven FC\" is not \"porthaven\": the upgrader installs the file as "
+            "\"Porthaven FC.sdf\", and the installed saver reads only \"porthaven.sdf\""}}},
+      {"a first line with a blank at its end", FixtureFileBytes("first_line_blank_end.sdf"),
+       {{1, "the first line \"porthaven \" has blanks at its end: the upgrader takes the line whole "
+            "and installs the file as \"porthaven .sdf\""}}},
+      {"a byte-order mark", FixtureFileBytes("byte_order_mark.sdf"),
+       {{1, "the file starts with a UTF-8 byte-order mark: the saver reads ANSI text, and an upgrader "
+            "that takes the mark as part of the first line installs the file under a name that "
+            "begins with it; save the file as ANSI text"}}},
+      {"a comma in line 2", FixtureFileBytes("comma_in_line_two.sdf"),
+       {{2, "this line holds a comma: the version reader reads lines 1 to 4 as fields ended by "
+            "commas and line ends, so it takes the version from another place than line 4"}}},
+      {"a version with a decimal comma", FixtureFileBytes("version_decimal_comma.sdf"),
+       {{4, "the version line \"1,5\" is not a whole number from 0 to 32767 in digits alone: the "
+            "setup reads it as -1, older than any version, and the saver's upgrade check reads what "
+            "stands before any comma as a number, rounded to a whole one"}}},
+      {"a format version of 01", FixtureFileBytes("format_version_01.sdf"),
+       {{6, "the format version line \"01\" is not \"1\": this saver reads the file, as it refuses "
+            "only a line that sorts after \"1\", but it was probably not meant"}}},
+      {"a blank trivia line", FixtureFileBytes("blank_trivia_line.sdf"),
+       {{18, "a blank line is read as a trivia line, which the saver shows as an empty message"}}},
+      {"an end line where a heading belongs", FixtureFileBytes("end_line_as_heading.sdf"),
+       {{21, "\"End Fixtures\" is passed over as the trivia heading, not read as the end line \"End "
+             "Fixtures\": each section begins with a heading line of its own"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

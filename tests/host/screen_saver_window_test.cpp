@@ -96,6 +96,33 @@ TEST(ScreenSaverWindow, LoadsMaximisedWithTheSplashCentredAndTheRowOfPlayersUnde
     EXPECT_FLOAT_EQ(run.Item(place.name).Left(), place.left);
     EXPECT_FLOAT_EQ(run.Item(place.name).Top(), place.top);
   }
+  // Clear of the message band, the pictures keep their own size.
+  EXPECT_FLOAT_EQ(run.Item("PicLogo").Width(), 2310);
+  EXPECT_FLOAT_EQ(run.Item("PicLogo").Height(), 2820);
+  EXPECT_FLOAT_EQ(run.Item("PicPlayer3").Width(), 1860);
+  EXPECT_FLOAT_EQ(run.Item("PicPlayer3").Height(), 2940);
+}
+
+// 1024 x 768 pixels at 144 dpi: at their own size the players would end at
+// 6528 twips, in the band that starts at 5760.
+TEST(ScreenSaverWindow, OnAShortScreenDrawsThePicturesSmallerAboveTheMessageBand) {
+  SaverRun run("7", {{0, 0, 10240, 7680, true}});
+  const float scale = run.Item("PicLogo").Height() / 2820;
+  EXPECT_LT(scale, 1);
+  EXPECT_NEAR(run.Item("PicLogo").Width(), 2310 * scale, 0.05f);
+  EXPECT_NEAR(run.Item("PicLogo").Top(), 384, 0.05f);
+  for (const char* player : {"PicPlayer1", "PicPlayer2", "PicPlayer3", "PicPlayer4"}) {
+    SCOPED_TRACE(player);
+    Control& picture = run.Item(player);
+    EXPECT_NEAR(picture.Width(), 1860 * scale, 0.05f);
+    EXPECT_NEAR(picture.Top(), 768 + run.Item("PicLogo").Height(), 0.05f);
+    EXPECT_LT(picture.Top() + picture.Height(), 5760);
+  }
+  // The row stays centred, its gaps 5 % of the width.
+  const Twips rowLeft = run.Item("PicPlayer1").Left();
+  const Twips rowRight = run.Item("PicPlayer4").Left() + run.Item("PicPlayer4").Width();
+  EXPECT_NEAR(rowLeft, 10240 - rowRight, 0.05f);
+  EXPECT_NEAR(run.Item("PicPlayer2").Left() - (rowLeft + run.Item("PicPlayer1").Width()), 512, 0.05f);
 }
 
 TEST(ScreenSaverWindow, FollowsItsTimelineOnTheVirtualClock) {
@@ -242,8 +269,14 @@ TEST(ScreenSaverWindow, InputEndsTheSaverOnlyOnceArmedAndOnlyOnTheWindowItself) 
   const auto move = [](Twips x, Twips y, const char* control = "") {
     return [=](SimulatedPlatform& sim) { sim.MouseMove(kWindow, x, y, control); };
   };
+  const auto closeCommand = [](SimulatedPlatform& sim) { sim.PressCloseBox(kWindow); };
+  const auto otherProgram = [](SimulatedPlatform& sim) { sim.ActivateOtherProgram(); };
   ExpectInputCases({
       {"clicks and keys before arming", {click(""), key, character}, {}, false},
+      {"the close command (Alt+F4) before arming", {closeCommand}, {}, false},
+      {"the close command once armed", {}, {closeCommand}, true},
+      {"another program taking the foreground before arming", {otherProgram}, {}, false},
+      {"another program taking the foreground once armed", {}, {otherProgram}, true},
       {"a click once armed", {}, {click("")}, true},
       {"a key once armed", {}, {key}, true},
       {"a character once armed", {}, {character}, true},
@@ -259,6 +292,20 @@ TEST(ScreenSaverWindow, InputEndsTheSaverOnlyOnceArmedAndOnlyOnTheWindowItself) 
       {"moves over a control", {}, {move(100, 100), move(200, 200, "PicLogo"), move(300, 300, "PicLogo")},
        false},
   });
+}
+
+TEST(ScreenSaverWindow, ACloseSentByAnotherProgramEndsTheSaverArmedOrNot) {
+  for (const char* window : {kWindow, "blankScreenWindow1"}) {
+    for (long at : {2000L, 4000L}) {
+      SCOPED_TRACE(testing::Message() << window << " at " << at << " ms");
+      SaverRun run("7", {{0, 0, kScreenWidth, kScreenHeight, true},
+                         {kScreenWidth, 0, kScreenWidth, kScreenHeight, false}});
+      run.AdvanceTo(at);
+      run.sim.SendClose(window);
+      EXPECT_TRUE(run.sim.Ended());
+      EXPECT_EQ(run.sim.CursorDisplayCount(), 0);
+    }
+  }
 }
 
 TEST(ScreenSaverWindow, NothingRunsAfterTheEnd) {
@@ -334,7 +381,10 @@ TEST(ScreenSaverWindow, InputOverAnotherScreenEndsTheSaverAsOverItsOwn) {
   const auto move = [](const char* form, Twips x, Twips y) {
     return [=](SimulatedPlatform& sim) { sim.MouseMove(form, x, y); };
   };
+  const auto closeCommand = [](SimulatedPlatform& sim) { sim.PressCloseBox(kCover); };
   ExpectInputCases({
+      {"the close command before arming", {closeCommand}, {}, false},
+      {"the close command once armed", {}, {closeCommand}, true},
       {"clicks, keys and moves before arming",
        {click(kCover), key, character, move(kCover, 10, 10), move(kCover, 20, 20)}, {}, false},
       {"a click once armed", {}, {click(kCover)}, true},
@@ -354,6 +404,115 @@ TEST(ScreenSaverWindow, InputOverAnotherScreenEndsTheSaverAsOverItsOwn) {
       {"a move over the saver window after one over a cover", {},
        {move(kCover, 100, 100), move(kWindow, 100, 100), move(kWindow, 120, 100)}, true},
   }, kThreeScreens);
+}
+
+struct Place {
+  const char* name;
+  Twips left, top;
+};
+
+// The splash, the logo and the row of players where the rules put them on
+// a screen of this size, and a black window over each other screen.
+void ExpectLaidOutFor(SaverRun& run, const std::vector<ScreenArea>& screens,
+                      const std::vector<Place>& places) {
+  const ScreenArea& primary = screens.front();
+  EXPECT_FLOAT_EQ(run.Window().Width(), primary.width);
+  EXPECT_FLOAT_EQ(run.Window().Height(), primary.height);
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.name);
+    EXPECT_FLOAT_EQ(run.Item(place.name).Left(), place.left);
+    EXPECT_FLOAT_EQ(run.Item(place.name).Top(), place.top);
+  }
+  for (std::size_t number = 1; number <= screens.size(); ++number) {
+    SCOPED_TRACE(number);
+    SimForm* cover = run.sim.FindForm("blankScreenWindow" + std::to_string(number));
+    if (number == screens.size()) {
+      EXPECT_EQ(cover, nullptr);
+      continue;
+    }
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->Shown());
+    EXPECT_FLOAT_EQ(cover->Left(), screens[number].left);
+    EXPECT_FLOAT_EQ(cover->Top(), screens[number].top);
+    EXPECT_FLOAT_EQ(cover->Width(), screens[number].width);
+    EXPECT_FLOAT_EQ(cover->Height(), screens[number].height);
+  }
+}
+
+// The message shown lies in the bottom quarter of the screen and inside
+// the window's width.
+void ExpectMessageInside(SaverRun& run, const ScreenArea& primary) {
+  Control& message = run.Item("jokeLabel");
+  EXPECT_TRUE(message.Visible());
+  EXPECT_GE(message.Left(), 0);
+  EXPECT_LE(message.Left() + message.Width(), primary.width);
+  EXPECT_GE(message.Top(), primary.height * 3 / 4);
+  EXPECT_LE(message.Top() + message.Height(), primary.height);
+}
+
+TEST(ScreenSaverWindow, AChangeOfScreensLaysOutAgainAndCoversTheScreensAsTheyNowAre) {
+  // 1280 x 1024 pixels: logo top 768, gap 960, the row 4 x 1860 + 3 x 960
+  // wide under a logo 2820 high; 1024 x 768: logo top 576, gap 768. Both are
+  // tall enough for the pictures at their own sizes.
+  const std::vector<Place> large = {
+      {"Picture1", (19200 - 4215) / 2.0f, (15360 - 3135) / 2.0f},
+      {"PicLogo", (19200 - 2310) / 2.0f, 768},
+      {"PicPlayer1", 4440, 4356},
+      {"PicPlayer4", 4440 + 3 * 2820, 4356},
+  };
+  const std::vector<Place> small = {
+      {"Picture1", (15360 - 4215) / 2.0f, (11520 - 3135) / 2.0f},
+      {"PicLogo", (15360 - 2310) / 2.0f, 576},
+      {"PicPlayer1", 2808, 3972},
+      {"PicPlayer4", 2808 + 3 * 2628, 3972},
+  };
+  const std::vector<ScreenArea> oneSmall = {{0, 0, 15360, 11520, true}};
+  SaverRun run;
+  run.AdvanceTo(2000);
+  const int messages = run.MessagesShown();
+  const Twips messageWidth = run.Item("jokeLabel").Width();
+
+  run.sim.ChangeScreens(kThreeScreens);
+  {
+    SCOPED_TRACE("grown, two screens added");
+    ExpectLaidOutFor(run, kThreeScreens, large);
+    ExpectMessageInside(run, kThreeScreens.front());
+  }
+  run.sim.ChangeScreens(oneSmall);
+  {
+    SCOPED_TRACE("shrunk to one small screen");
+    ExpectLaidOutFor(run, oneSmall, small);
+    ExpectMessageInside(run, oneSmall.front());
+  }
+  // The message was placed again, not changed, and the pointer stays hidden.
+  EXPECT_EQ(run.MessagesShown(), messages);
+  EXPECT_FLOAT_EQ(run.Item("jokeLabel").Width(), messageWidth);
+  EXPECT_EQ(run.sim.CursorDisplayCount(), -1);
+  EXPECT_TRUE(run.sim.Running());
+
+  // An advertisement panel up at the change is centred on the new screen.
+  run.AdvanceTo(60000);
+  const char* panel = run.Visible("Picture2") ? "Picture2" : "Picture3";
+  ASSERT_TRUE(run.Visible(panel));
+  run.sim.ChangeScreens(kThreeScreens);
+  EXPECT_FLOAT_EQ(run.Item(panel).Left(), (19200 - 5415) / 2.0f);
+  EXPECT_FLOAT_EQ(run.Item(panel).Top(), (15360 - 6735) / 2.0f);
+  EXPECT_FALSE(run.Visible("jokeLabel"));
+}
+
+TEST(ScreenSaverWindow, AMessageTooWideForTheShrunkenWindowIsShrunkToFitIt) {
+  SaverRun run;
+  run.AdvanceTo(2000);
+  // Wider than 800 pixels at its size, narrower than 1024 (the simulated
+  // engine draws a character half an em wide).
+  Control& message = run.Item("jokeLabel");
+  message.SetFont({"Verdana", 20, false, false});
+  message.SetText(std::string(70, 'x'));
+  ASSERT_GT(message.Width(), 12000);
+  ASSERT_LT(message.Width(), kScreenWidth);
+  run.sim.ChangeScreens({{0, 0, 12000, 9000, true}});
+  EXPECT_LT(message.Font().size, 20);
+  ExpectMessageInside(run, {0, 0, 12000, 9000, true});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "check_options.h"
@@ -15,6 +17,8 @@
 #include "database_file.h"
 #include "platform/simulated/simulated_platform.h"
 #include "printable_text.h"
+#include "regional_date_check.h"
+#include "regular_file.h"
 #include "runtime/platform_error.h"
 
 namespace porthaven {
@@ -81,13 +85,15 @@ struct Checked {
   std::string out, warnings;
 };
 
-Checked Check(const std::optional<std::string>& bytes, const std::string& path = "C:\\CHECK\\x.sdf") {
+Checked Check(const std::optional<std::string>& bytes, const std::string& path = "C:\\CHECK\\x.sdf",
+              CheckRegion region = CheckRegion::UK, WarningPolicy policy = WarningPolicy::Report) {
   SimulatedPlatform sim;
   sim.SetClock(kTestToday, TimeOfDay{12 * 3600});
+  sim.SetRegional(region == CheckRegion::UK ? Regional::UK : Regional::US);
   sim.WriteFile("C:\\CHECK\\readme.txt", "The folder exists.\r\n");
   if (bytes) sim.WriteFile("C:\\CHECK\\x.sdf", *bytes);
   std::ostringstream out, warnings;
-  const int status = CheckDatabase(sim, path, out, warnings);
+  const int status = CheckDatabase(sim, path, out, warnings, region, policy);
   return {status, out.str(), warnings.str()};
 }
 
@@ -146,9 +152,93 @@ TEST(CheckDatabase, SendsWarningsWithTheirLinesToTheirOwnStream) {
   EXPECT_EQ(checked.status, 0);
   EXPECT_EQ(checked.warnings,
             "warning: line 16: \"End Ads \" is read as an ad line, not as the end line \"End Ads\": "
-            "an end line must match exactly, by case and spaces\n");
+            "an end line must match exactly, by case and spaces\n"
+            "warning: line 19: this line, after the end line \"End Ads\", is never read\n");
   EXPECT_NE(checked.out.find("  2: End Ads \n  3: Ashmoore Dial-Up: 01632 960 555\n  4: End Ads\n"),
             std::string::npos);
+}
+
+// A UK-written list checked for US settings: 09/01/2027 is 1 September
+// there, a Wednesday, and 26/12/2026 is read only by swapping day and month.
+TEST(CheckDatabase, WarnsOfDatesTheTwoSettingsReadApart) {
+  const Checked checked = Check(FixtureFileBytes("dates_uk_and_us.sdf"), "C:\\CHECK\\x.sdf", CheckRegion::US);
+  EXPECT_EQ(checked.status, 0);
+  EXPECT_NE(checked.out.find("  1: Coastal League - Wednesday, 09/01/2027\\r\\n"), std::string::npos)
+      << checked.out;
+  EXPECT_NE(checked.out.find("  2: Coastal League - Saturday, 26/12/2026\\r\\n"), std::string::npos);
+  EXPECT_EQ(checked.warnings,
+            "warning: line 10: the date \"09/01/2027\" reads differently under UK and US settings: UK "
+            "settings read Saturday 9 January 2027, and the saver shows \"Saturday, 09/01/2027\"; US "
+            "settings read Wednesday 1 September 2027, and the saver shows \"Wednesday, 09/01/2027\"; "
+            "a date written year first in full, as \"2027-01-09\", reads alike under every setting\n"
+            "warning: line 15: the date \"26/12/2026\" is read under US settings only by swapping day "
+            "and month: both settings read Saturday 26 December 2026, and the saver shows \"Saturday, "
+            "26/12/2026\"; a date written year first in full, as \"2027-01-09\", reads alike under "
+            "every setting\n");
+  // For UK settings the second date is in their own order.
+  const Checked uk = Check(FixtureFileBytes("dates_uk_and_us.sdf"));
+  EXPECT_EQ(uk.warnings.find("line 15"), std::string::npos) << uk.warnings;
+  EXPECT_NE(uk.warnings.find("line 10"), std::string::npos);
+}
+
+TEST(RegionalDateWarning, SaysWhatEachSettingReadsWhereTheyPart) {
+  constexpr const char* kAdvice =
+      "; a date written year first in full, as \"2027-01-09\", reads alike under every setting";
+  struct Case {
+    const char* date;
+    CheckRegion checked;
+    std::optional<std::string> warning;  // without the advice at its end
+  };
+  const Case cases[] = {
+      {"19/12/2026", CheckRegion::UK, std::nullopt},
+      {"12/12/2026", CheckRegion::US, std::nullopt},
+      {"2026-12-19", CheckRegion::US, std::nullopt},
+      {"19 December 2026", CheckRegion::UK, std::nullopt},
+      {"TBC", CheckRegion::UK, std::nullopt},  // the load's stop explains it
+      {"12/19/2026", CheckRegion::UK,
+       "the date \"12/19/2026\" is read under UK settings only by swapping day and month: both "
+       "settings read Saturday 19 December 2026, and the saver shows \"Saturday, 12/19/2026\""},
+      {"06/07/2027", CheckRegion::UK,
+       "the date \"06/07/2027\" reads differently under UK and US settings: UK settings read "
+       "Tuesday 6 July 2027, and the saver shows \"Tuesday, 06/07/2027\"; US settings read Monday 7 "
+       "June 2027, and the saver shows \"Monday, 06/07/2027\""},
+      {"31/4", CheckRegion::UK,
+       "the date \"31/4\" is read under UK settings as a month and a year, on its 1st: both settings "
+       "read Tuesday 1 April 2031, and the saver shows \"Tuesday, 31/4\"; it has a year of two "
+       "digits, whose century Windows chooses by a setting that differs between versions (1950 to "
+       "2049 on current ones, 1930 to 2029 on older)"},
+      {"19/12/27", CheckRegion::UK,
+       "the date \"19/12/27\" reads differently under UK and US settings: UK settings read Sunday 19 "
+       "December 2027, and the saver shows \"Sunday, 19/12/27\"; US settings read Friday 27 December "
+       "2019 with the year first, and the saver shows \"Friday, 19/12/27\"; it has a year of two "
+       "digits, whose century Windows chooses by a setting that differs between versions (1950 to "
+       "2049 on current ones, 1930 to 2029 on older)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    SimulatedPlatform sim;
+    sim.SetClock(kTestToday, TimeOfDay{12 * 3600});
+    const auto warning = RegionalDateWarning(sim, c.checked, c.date);
+    EXPECT_EQ(warning, c.warning ? std::optional(*c.warning + kAdvice) : std::nullopt);
+  }
+}
+
+TEST(CheckDatabase, CountsWarningsInTheExitStatusOnlyWhenStrict) {
+  const std::pair<const char*, WarningPolicy> cases[] = {
+      {"between_fixtures.sdf", WarningPolicy::Report}, {"between_fixtures.sdf", WarningPolicy::Fail},
+      {"first_line_club_name.sdf", WarningPolicy::Report}, {"first_line_club_name.sdf", WarningPolicy::Fail},
+      {"short_header.sdf", WarningPolicy::Report},
+  };
+  const int expected[] = {0, 0, 0, 1, 1};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& [file, policy] = cases[i];
+    SCOPED_TRACE(testing::Message() << file << (policy == WarningPolicy::Fail ? " strict" : ""));
+    EXPECT_EQ(Check(FixtureFileBytes(file), "C:\\CHECK\\x.sdf", CheckRegion::UK, policy).status, expected[i]);
+  }
+  const auto strict = ParseCheckOptions({"x.sdf", "--strict"});
+  ASSERT_TRUE(strict.has_value());
+  EXPECT_EQ(strict->warnings, WarningPolicy::Fail);
+  EXPECT_EQ(ParseCheckOptions({"x.sdf"})->warnings, WarningPolicy::Report);
 }
 
 // The tool's own platform on the host, on real files in a folder of the test.
@@ -164,7 +254,7 @@ class CheckPlatformTest : public testing::Test {
 
   std::string Path(const char* name) const { return (folder_ / name).string(); }
 
-  static std::unique_ptr<PlatformServices> Platform(CheckRegion region) {
+  static std::unique_ptr<CheckPlatform> Platform(CheckRegion region) {
     CheckOptions options;
     options.today = kTestToday;
     options.now = TimeOfDay{12 * 3600};
@@ -206,15 +296,30 @@ TEST_F(CheckPlatformTest, OpensHostPathsWithTheErrorsWindowsGives) {
   }
 }
 
-TEST_F(CheckPlatformTest, OnlyReads) {
-  const auto platform = Platform(CheckRegion::UK);
-  EXPECT_EQ(ErrorOf([&] { platform->OpenForOutput(Path("x.sdf")); }), kDeviceUnavailable);
-  EXPECT_EQ(ErrorOf([&] { platform->CopyWholeFile(Path("x.sdf"), Path("y.sdf")); }),
-            kDeviceUnavailable);
-  EXPECT_EQ(ErrorOf([&] { platform->RemoveFile(Path("x.sdf")); }), kDeviceUnavailable);
-  EXPECT_EQ(platform->OpenForInput(Path("x.sdf")).ReadLine(), "porthaven");
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "y.sdf"));
+// A pipe would keep the check waiting for a writer, and a device such as
+// /dev/zero would never end: only a regular file is read.
+TEST_F(CheckPlatformTest, ReadsOnlyARegularFile) {
+  ASSERT_EQ(::mkfifo(Path("pipe.sdf").c_str(), 0600), 0);
+  std::filesystem::create_symlink(folder_ / "x.sdf", folder_ / "link.sdf");
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {Path("x.sdf"), std::nullopt},
+      {Path("link.sdf"), std::nullopt},
+      {Path("missing.sdf"), std::nullopt},  // the loader says it is not found
+      {Path("pipe.sdf"), "a pipe"},
+      {"/dev/zero", "a device"},
+      {Path("sub"), "a folder"},
+  };
+  for (const auto& [path, refusal] : cases) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(WhyNotARegularFile(path), refusal);
+  }
 }
+
+// The checker's platform has no door to write, show or start anything
+// through, so nothing it checks can change a file.
+static_assert(!std::is_base_of_v<FileServices, CheckPlatform>);
+static_assert(!std::is_base_of_v<WindowSystem, CheckPlatform>);
+static_assert(!std::is_base_of_v<Shell, CheckPlatform>);
 
 TEST_F(CheckPlatformTest, ReadsDatesByTheChosenSettingOnTheChosenDay) {
   const auto uk = Platform(CheckRegion::UK);

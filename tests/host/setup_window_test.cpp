@@ -68,6 +68,10 @@ TEST_F(SetupWindowTest, OpensAtTheCornerShowingTheStoredDelay) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->Shown());
     EXPECT_EQ(window->Item("Text1").Text(), shown);
+    // The delay box has the focus and its text is selected: typing replaces it.
+    EXPECT_EQ(window->Focused(), "Text1");
+    EXPECT_EQ(window->Label("Text1").SelectionStart(), 0u);
+    EXPECT_EQ(window->Label("Text1").SelectionLength(), std::string(shown).size());
     EXPECT_EQ(window->Left(), 0);
     EXPECT_EQ(window->Top(), 0);
     EXPECT_EQ(window->Caption(), "Porthaven Screensaver Setup");
@@ -160,8 +164,8 @@ TEST_F(SetupWindowTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowCl
 }
 
 TEST_F(SetupWindowTest, CancelEscapeAndTheCloseBoxSaveNothing) {
-  enum class Way { Cancel, Escape, CloseBox };
-  for (Way way : {Way::Cancel, Way::Escape, Way::CloseBox}) {
+  enum class Way { Cancel, Escape, CloseBox, SentClose };
+  for (Way way : {Way::Cancel, Way::Escape, Way::CloseBox, Way::SentClose}) {
     SCOPED_TRACE(static_cast<int>(way));
     SimulatedPlatform fresh;
     SaverState freshState;
@@ -174,6 +178,7 @@ TEST_F(SetupWindowTest, CancelEscapeAndTheCloseBoxSaveNothing) {
       case Way::Cancel: fresh.Click(kWindow, "Command3"); break;
       case Way::Escape: fresh.KeyDown(kWindow, SimulatedPlatform::kEscapeKey); break;
       case Way::CloseBox: fresh.PressCloseBox(kWindow); break;
+      case Way::SentClose: fresh.SendClose(kWindow); break;
     }
     EXPECT_EQ(fresh.FindForm(kWindow), nullptr);
     EXPECT_FALSE(fresh.Running());
@@ -302,6 +307,30 @@ TEST_F(SetupWindowTest, TheOfferPanelsTakeTurnsEveryTwentySeconds) {
     EXPECT_EQ(Shows("Picture2"), !step.calls);
   }
   EXPECT_TRUE(sim.MessageBoxes().empty());
+}
+
+TEST_F(SetupWindowTest, AHiddenOfferPanelNeverKeepsTheFocus) {
+  struct Case {
+    const char* focused;  // at 20 s, with the Internet offer shown
+    const char* after;    // once the calls offer is back
+  };
+  // The Install button is the last control in the Tab order: the next
+  // visible one is the delay box, the first.
+  const Case cases[] = {{"Command2", "Text1"}, {"Command5", "Command5"}, {"Text1", "Text1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.focused);
+    SimulatedPlatform fresh;
+    SaverState freshState;
+    ProgramWindows freshWindows(fresh, freshState);
+    fresh.SetCommandLine("/c");
+    fresh.Run([&] { Main(fresh, freshState, freshWindows); });
+    SimForm& window = *fresh.FindForm(kWindow);
+    fresh.AdvanceBy(20000);
+    window.Item(c.focused).SetFocus();
+    fresh.AdvanceBy(20000);
+    ASSERT_TRUE(window.Item("Picture1").Visible());
+    EXPECT_EQ(window.Focused(), c.after);
+  }
 }
 
 // Every control lies inside the part of its container that can be seen, so

@@ -26,6 +26,18 @@ class SimContractDriver : public ContractDriver {
 
   void ClickAt(Form& form, Twips x, Twips y) override { sim_.ClickAt(NameOf(form), x, y); }
 
+  void TypeCharacter(Form& form, char character) override { sim_.KeyPress(NameOf(form), character); }
+
+  std::string FocusedControl(Form& form) override { return static_cast<SimForm&>(form).Focused(); }
+
+  void SendClose(Form& form, Close close) override {
+    if (close == Close::Request) {
+      sim_.SendClose(NameOf(form));
+    } else {
+      sim_.PressCloseBox(NameOf(form));
+    }
+  }
+
  private:
   static std::string NameOf(Form& form) { return static_cast<SimForm&>(form).Design().name; }
 

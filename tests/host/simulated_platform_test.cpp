@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/platform_error.h"
+#include "tests/common/raised_error.h"
 #include "platform/simulated/sim_form.h"
 #include "platform/simulated/simulated_platform.h"
 
@@ -256,6 +257,48 @@ TEST(SimulatedSessionLocks, OneHolderAtATimeUntilItLetsGo) {
 
   sim.HoldSessionLockElsewhere("c");
   EXPECT_EQ(sim.TakeSessionLock("c", 0), nullptr);
+}
+
+// The same foldings as the Windows platform's full paths.
+TEST(SimulatedFiles, FullPathsFoldAsTheSystemDoes) {
+  SimulatedPlatform sim;
+  const std::pair<const char*, const char*> cases[] = {
+      {"C:\\WINDOWS\\porthaven.sdf", "C:\\WINDOWS\\porthaven.sdf"},
+      {"C:\\WINDOWS\\porthaven.sdf.", "C:\\WINDOWS\\porthaven.sdf"},
+      {"C:\\WINDOWS\\porthaven.sdf  ", "C:\\WINDOWS\\porthaven.sdf"},
+      {"C:\\WINDOWS\\..\\porthaven.sdf", "C:\\porthaven.sdf"},
+      {"C:\\WINDOWS\\.\\a\\..\\porthaven.sdf", "C:\\WINDOWS\\porthaven.sdf"},
+      {"porthaven.sdf", "C:\\PORTHAVEN\\porthaven.sdf"},
+  };
+  for (const auto& [path, full] : cases) EXPECT_EQ(sim.FullPathOf(path), full) << path;
+}
+
+TEST(SimulatedFiles, NewFilesHeldFilesAndMovesAsTheUpgraderMeetsThem) {
+  SimulatedPlatform sim;
+  sim.WriteFile("C:\\WINDOWS\\a.sdf", "older");
+  sim.MakeReadOnly("C:\\WINDOWS\\a.sdf");
+  EXPECT_EQ(RaisedError([&] { sim.CreateNewFile("C:\\WINDOWS\\a.sdf"); }), kFileAlreadyExists);
+  auto created = sim.CreateNewFile("C:\\WINDOWS\\b.sdf");
+  created->Write("newer", 5);
+  created->Finish();
+  sim.MoveOver("C:\\WINDOWS\\b.sdf", "C:\\WINDOWS\\a.sdf");
+  EXPECT_EQ(sim.ReadFile("C:\\WINDOWS\\a.sdf"), "newer");
+  EXPECT_FALSE(sim.IsReadOnly("C:\\WINDOWS\\a.sdf"));
+
+  sim.CutWhenHeld("C:\\WINDOWS\\a.sdf", 2);
+  auto held = sim.OpenHeldFile("C:\\WINDOWS\\a.sdf");
+  EXPECT_EQ(held->Size(), 5);
+  char buffer[8];
+  EXPECT_EQ(held->Read(buffer, sizeof buffer), 2u);
+  held->Rewind();
+  EXPECT_EQ(held->Read(buffer, sizeof buffer), 2u);
+
+  sim.AddDevice("C:\\COM1");
+  EXPECT_EQ(sim.KindOfFile("C:\\COM1"), FileKind::kDevice);
+  EXPECT_EQ(RaisedError([&] { sim.OpenHeldFile("C:\\COM1"); }), kBadFileNameOrNumber);
+  EXPECT_EQ(sim.KindOfFile("C:\\WINDOWS"), FileKind::kDirectory);
+  EXPECT_EQ(sim.KindOfFile("C:\\WINDOWS\\none.sdf"), FileKind::kNone);
+  EXPECT_EQ(RaisedError([&] { sim.KindOfFile("C:\\NOWHERE\\none.sdf"); }), kPathNotFound);
 }
 
 }  // namespace

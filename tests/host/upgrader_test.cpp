@@ -64,12 +64,12 @@ TEST(Upgrader, InstallsTheWholeFileUnderItsFirstLine) {
   const Case cases[] = {
       {kDownload, DownloadBytes("porthaven"), "porthaven.sdf"},
       {"C:\\My Downloads\\new team.sdf", DownloadBytes("eastwick"), "eastwick.sdf"},
-      {kDownload, DownloadBytes("porthaven "), "porthaven .sdf"},
       {kDownload, "porthaven\nfixtures", "porthaven.sdf"},
       {kDownload, "porthaven\rfixtures", "porthaven.sdf"},
       {kDownload, "porthaven", "porthaven.sdf"},
-      {kDownload, "\r\nporthaven\r\n", ".sdf"},
       {kDownload, "Dear diary,\r\nnothing like a team database.\r\n", "Dear diary,.sdf"},
+      // A folder whose name is outside the ANSI code page.
+      {"C:\\Загрузки\\team.sdf", DownloadBytes("porthaven"), "porthaven.sdf"},
   };
   for (const auto& c : cases) {
     for (const bool older : {false, true}) {
@@ -97,20 +97,6 @@ TEST(Upgrader, InstallingTheInstalledDatabaseAgainKeepsItWhole) {
   ExpectOnlyBox(sim, 64, "Screensaver upgraded!", "Your screensaver has been upgraded!");
   EXPECT_EQ(sim.FilesIn("C:\\WINDOWS"), std::vector<std::string>{"porthaven.sdf"});
   EXPECT_EQ(sim.ReadFile(kInstalled), bytes);
-}
-
-TEST(Upgrader, UsesAWindowsDirectoryThatFillsTheBuffer) {
-  // 255 characters and the terminating NUL fill the 256-character buffer.
-  const std::string directory = "C:\\" + std::string(252, 'W');
-  ASSERT_EQ(directory.size(), 255u);
-  SimulatedPlatform sim;
-  std::filesystem::create_directories(sim.HostPath(directory));
-  sim.SetWindowsDirectoryText(directory);
-  const std::string bytes = DownloadBytes("porthaven");
-  sim.WriteFile(kDownload, bytes);
-  RunUpgrader(sim, kDownload);
-  ExpectOnlyBox(sim, 64, "Screensaver upgraded!", "Your screensaver has been upgraded!");
-  EXPECT_EQ(sim.ReadFile(directory + "\\porthaven.sdf"), bytes);
 }
 
 TEST(Upgrader, FailureShowsTheFirstErrorAndLeavesTheOldDatabaseWhole) {
@@ -174,9 +160,29 @@ TEST(Upgrader, FailureShowsTheFirstErrorAndLeavesTheOldDatabaseWhole) {
       {"temporary file cannot be made", kDownload,
        [&](SimulatedPlatform& sim) {
          download("porthaven")(sim);
-         sim.DenyWriting(TemporaryCopyPath(kInstalled));
+         sim.ScriptRandom({0.0f});
+         sim.DenyWriting(TemporaryCopyPath(kInstalled, 0));
        },
        "Path/File access error"},
+      // Neither is read: a port would wait for input for ever.
+      {"source is a device", kDownload,
+       [&](SimulatedPlatform& sim) {
+         download("porthaven")(sim);
+         sim.AddDevice(kDownload);
+       },
+       "Bad file name or number"},
+      {"source is a directory", "C:\\Downloads\\folder.sdf",
+       [&](SimulatedPlatform& sim) {
+         download("porthaven")(sim);
+         std::filesystem::create_directories(sim.HostPath("C:\\Downloads\\folder.sdf"));
+       },
+       "Path/File access error"},
+      {"another upgrade holds the lock", kDownload,
+       [&](SimulatedPlatform& sim) {
+         download("porthaven")(sim);
+         sim.HoldSessionLockElsewhere(kUpgradeLockName);
+       },
+       "Permission denied"},
       {"copy fails part-way", kDownload,
        [&](SimulatedPlatform& sim) {
          download("porthaven")(sim);
@@ -200,6 +206,218 @@ TEST(Upgrader, FailureShowsTheFirstErrorAndLeavesTheOldDatabaseWhole) {
     EXPECT_TRUE(sim.FilesIn("C:\\PORTHAVEN").empty());
     EXPECT_EQ(sim.ReadFile(kDownload), download);
     EXPECT_FALSE(sim.Running());
+  }
+}
+
+// The Windows directory holds only the older database, whole: nothing was
+// written there, no temporary file either.
+void ExpectOlderDatabaseAlone(const SimulatedPlatform& sim) {
+  EXPECT_EQ(sim.FilesIn("C:\\WINDOWS"), std::vector<std::string>{"porthaven.sdf"});
+  EXPECT_EQ(sim.ReadFile(kInstalled), kOlderDatabase);
+}
+
+TEST(Upgrader, JudgesTheStemBeforeAnythingIsWritten) {
+  struct Case {
+    std::string firstLine;
+    const char* installedName;  // nullptr: refused with error 52
+  };
+  const Case cases[] = {
+      {"", nullptr},
+      {" ", nullptr},
+      {"porthaven ", nullptr},
+      {"porthaven.", nullptr},
+      {"..", nullptr},
+      {std::string("porthaven\0.sdf", 14), nullptr},
+      {"port\thaven", nullptr},
+      {"port\x1fhaven", nullptr},
+      {"port\x01haven", nullptr},
+      {"<porthaven", nullptr},
+      {"porthaven>", nullptr},
+      {"\"porthaven\"", nullptr},
+      {"port|haven", nullptr},
+      {"porthaven?", nullptr},
+      {"porthaven*", nullptr},
+      {"..\\porthaven", nullptr},
+      {"../porthaven", nullptr},
+      {"C:porthaven", nullptr},
+      {"CON", nullptr},
+      {"prn", nullptr},
+      {"Aux", nullptr},
+      {"nUL", nullptr},
+      {"com0", nullptr},
+      {"COM9", nullptr},
+      {"lpt1", nullptr},
+      {"LPT9", nullptr},
+      {"com\xB9", nullptr},  // superscripts one, two, three in ISO 8859-1
+      {"LPT\xB2", nullptr},
+      {"Com\xB3", nullptr},
+      {"nul.backup", nullptr},
+      {"aux .fc", nullptr},
+      {"CON.sdf", nullptr},
+      // A first line of UTF-16 holds NULs; an empty one is an empty stem,
+      // also behind a byte-order mark.
+      {std::string("\xFF\xFEp\0o\0r\0t\0", 10), nullptr},
+      {"\xEF\xBB\xBF", nullptr},
+      {"porthaven", "porthaven.sdf"},
+      {"\xEF\xBB\xBFporthaven", "porthaven.sdf"},
+      {" porthaven", " porthaven.sdf"},
+      {"porthaven.2027", "porthaven.2027.sdf"},
+      {"COM10", "COM10.sdf"},
+      {"lpt", "lpt.sdf"},
+      {"console", "console.sdf"},
+      {"nul-fc", "nul-fc.sdf"},
+      {"com\xB4", "com\xC2\xB4.sdf"},
+      // Text in the ANSI code page, ISO 8859-1 on the simulated system.
+      {"caf\xE9", "caf\xC3\xA9.sdf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "first line \"" << c.firstLine << "\" (" << c.firstLine.size()
+                                    << " bytes)");
+    SimulatedPlatform sim;
+    sim.WriteFile(kInstalled, kOlderDatabase);
+    const std::string bytes = c.firstLine + "\r\n2026,1,1,7\r\nEnd Ads";
+    sim.WriteFile(kDownload, bytes);
+    RunUpgrader(sim, kDownload);
+    if (!c.installedName) {
+      ExpectOnlyBox(sim, 16, "Screensaver upgrade", kFailurePrefix + "Bad file name or number");
+      ExpectOlderDatabaseAlone(sim);
+      continue;
+    }
+    ExpectOnlyBox(sim, 64, "Screensaver upgraded!", "Your screensaver has been upgraded!");
+    const std::string installed = std::string("C:\\WINDOWS\\") + c.installedName;
+    EXPECT_EQ(sim.ReadFile(installed), bytes);
+    if (installed != kInstalled) {
+      EXPECT_EQ(sim.ReadFile(kInstalled), kOlderDatabase);
+    }
+    EXPECT_EQ(sim.FilesIn("C:\\WINDOWS").size(), installed == kInstalled ? 1u : 2u);
+  }
+}
+
+// Every destination within the system's path length installs; a longer one,
+// or one whose temporary name would be longer, is refused before anything
+// is written.
+TEST(Upgrader, InstallsEveryDestinationWithinThePathLength) {
+  struct Case {
+    std::size_t directoryLength;
+    std::size_t stemLength;
+    bool installs;
+  };
+  const Case cases[] = {
+      {10, 244, true},   // C:\WINDOWS\ + stem + .sdf: 259 characters
+      {10, 245, false},  // 260
+      {247, 7, true},    // 259, and "\~ph0000.tmp" (12 characters) fits too
+      {248, 6, false},   // 259, but the temporary name does not
+      {255, 1, false},   // a directory that fills GetWindowsDirectoryA's buffer
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.directoryLength << "-character directory, "
+                                    << c.stemLength << "-character stem");
+    const std::string directory = "C:\\" + std::string(c.directoryLength - 3, 'W');
+    const std::string stem(c.stemLength, 's');
+    SimulatedPlatform sim;
+    std::filesystem::create_directories(sim.HostPath(directory));
+    sim.SetWindowsDirectoryText(directory);
+    const std::string bytes = DownloadBytes(stem);
+    sim.WriteFile(kDownload, bytes);
+    RunUpgrader(sim, kDownload);
+    if (c.installs) {
+      ExpectOnlyBox(sim, 64, "Screensaver upgraded!", "Your screensaver has been upgraded!");
+      EXPECT_EQ(sim.ReadFile(directory + "\\" + stem + ".sdf"), bytes);
+    } else {
+      ExpectOnlyBox(sim, 16, "Screensaver upgrade", kFailurePrefix + "Bad file name or number");
+    }
+    EXPECT_EQ(sim.FilesIn(directory).size(), c.installs ? 1u : 0u);
+  }
+}
+
+TEST(Upgrader, LeavesADestinationThatIsNoRegularFileWhereItIs) {
+  const std::string inside = std::string(kInstalled) + "\\inside.txt";
+  for (const bool directory : {true, false}) {
+    SCOPED_TRACE(directory ? "a directory" : "a device");
+    SimulatedPlatform sim;
+    sim.WriteFile(kDownload, DownloadBytes("porthaven"));
+    if (directory) {
+      sim.WriteFile(inside, "kept");
+    } else {
+      sim.AddDevice(kInstalled);
+    }
+    RunUpgrader(sim, kDownload);
+    ExpectOnlyBox(sim, 16, "Screensaver upgrade",
+                  kFailurePrefix + (directory ? "Path/File access error" : "Bad file name or number"));
+    EXPECT_EQ(sim.FilesIn("C:\\WINDOWS"),
+              directory ? std::vector<std::string>{"porthaven.sdf"} : std::vector<std::string>{});
+    if (directory) {
+      EXPECT_EQ(sim.ReadFile(inside), "kept");
+    }
+  }
+}
+
+TEST(Upgrader, ADownloadCutShortWhileItIsCopiedIsNotInstalled) {
+  SimulatedPlatform sim;
+  sim.WriteFile(kInstalled, kOlderDatabase);
+  sim.WriteFile(kDownload, DownloadBytes("porthaven"));
+  sim.CutWhenHeld(kDownload, 20'000);
+  RunUpgrader(sim, kDownload);
+  ExpectOnlyBox(sim, 16, "Screensaver upgrade", kFailurePrefix + "Input past end of file");
+  ExpectOlderDatabaseAlone(sim);
+}
+
+TEST(Upgrader, PassesOverTemporaryNamesThatAreTakenAndLeavesThemAlone) {
+  // The first name tried is number 0x8000 for a draw of one half.
+  const std::string taken = TemporaryCopyPath(kInstalled, 0x8000);
+  for (const bool directory : {false, true}) {
+    SCOPED_TRACE(directory ? "a directory has the name" : "a file has the name");
+    SimulatedPlatform sim;
+    sim.WriteFile(kInstalled, kOlderDatabase);
+    if (directory) {
+      std::filesystem::create_directories(sim.HostPath(taken));
+    } else {
+      sim.WriteFile(taken, "another run's copy");
+    }
+    const std::string bytes = DownloadBytes("porthaven");
+    sim.WriteFile(kDownload, bytes);
+    sim.ScriptRandom({0.5f});
+    RunUpgrader(sim, kDownload);
+    ExpectOnlyBox(sim, 64, "Screensaver upgraded!", "Your screensaver has been upgraded!");
+    EXPECT_EQ(sim.ReadFile(kInstalled), bytes);
+    EXPECT_EQ(sim.FilesIn("C:\\WINDOWS"), (std::vector<std::string>{"porthaven.sdf", "~ph8000.tmp"}));
+    if (!directory) {
+      EXPECT_EQ(sim.ReadFile(taken), "another run's copy");
+    }
+  }
+}
+
+TEST(Upgrader, GivesUpWithError52WhenEveryTemporaryNameIsTaken) {
+  SimulatedPlatform sim;
+  sim.WriteFile(kInstalled, kOlderDatabase);
+  sim.WriteFile(kDownload, DownloadBytes("porthaven"));
+  // The names tried wrap round from the last number to the first.
+  const unsigned first = 0xFFFF - kTemporaryNameTries / 2;
+  for (unsigned i = 0; i < kTemporaryNameTries; ++i)
+    sim.WriteFile(TemporaryCopyPath(kInstalled, (first + i) & 0xFFFF), "taken");
+  sim.ScriptRandom({static_cast<float>(first) / 0x10000});
+  RunUpgrader(sim, kDownload);
+  ExpectOnlyBox(sim, 16, "Screensaver upgrade", kFailurePrefix + "Bad file name or number");
+  EXPECT_EQ(sim.ReadFile(kInstalled), kOlderDatabase);
+  EXPECT_EQ(sim.FilesIn("C:\\WINDOWS").size(), kTemporaryNameTries + 1);
+  for (unsigned i = 0; i < kTemporaryNameTries; ++i)
+    EXPECT_EQ(sim.ReadFile(TemporaryCopyPath(kInstalled, (first + i) & 0xFFFF)), "taken");
+}
+
+TEST(Upgrader, InstallsAReadOnlyDownloadAsAWritableFile) {
+  for (const bool olderReadOnly : {false, true}) {
+    SCOPED_TRACE(olderReadOnly ? "over a read-only older copy" : "over a writable older copy");
+    SimulatedPlatform sim;
+    sim.WriteFile(kInstalled, kOlderDatabase);
+    if (olderReadOnly) sim.MakeReadOnly(kInstalled);
+    const std::string bytes = DownloadBytes("porthaven");
+    sim.WriteFile(kDownload, bytes);
+    sim.MakeReadOnly(kDownload);
+    RunUpgrader(sim, kDownload);
+    ExpectOnlyBox(sim, 64, "Screensaver upgraded!", "Your screensaver has been upgraded!");
+    EXPECT_EQ(sim.ReadFile(kInstalled), bytes);
+    EXPECT_FALSE(sim.IsReadOnly(kInstalled));
+    EXPECT_TRUE(sim.IsReadOnly(kDownload));
   }
 }
 

@@ -20,6 +20,8 @@ TEST(WeekdayName, NamesTheWeekdayInEnglishUnderEitherSetting) {
       {"26/12/2026", Regional::UK, "Saturday"},  {"12/20/2026", Regional::US, "Sunday"},
       {"06/07/2027", Regional::UK, "Tuesday"},   {"06/07/2027", Regional::US, "Monday"},
       {"20 December 2026", Regional::US, "Sunday"}, {"29/02/2028", Regional::UK, "Tuesday"},
+      // Read only by swapping day and month, as Windows does.
+      {"12/20/2026", Regional::UK, "Sunday"},    {"09/01/2027", Regional::US, "Wednesday"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.date);
@@ -30,7 +32,7 @@ TEST(WeekdayName, NamesTheWeekdayInEnglishUnderEitherSetting) {
 }
 
 TEST(WeekdayName, RaisesTypeMismatchForATextThatIsNoDate) {
-  for (const char* text : {"", "TBC", "31/11/2026", "12/20/2026"}) {
+  for (const char* text : {"", "TBC", "31/11/2026", "13/20/2026"}) {
     SCOPED_TRACE(text);
     SimulatedPlatform sim;
     try {

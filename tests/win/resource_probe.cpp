@@ -1,12 +1,14 @@
 // Prints how Windows reads a program file's identity, one "name<TAB>value"
 // line each: string 1, the version resource through the file-version API,
-// the first icon group (the one Explorer shows) with its image sizes, and
-// what the loader takes from the manifest (execution level, DPI awareness).
+// the first icon group (the one Explorer shows) with its image sizes, every
+// icon group with what is wrong with its images, and what the loader takes
+// from the manifest (execution level, DPI awareness).
 //   resource_probe FILE
 // Exit code 0, or 2 when the file cannot be read as a program.
 #include <windows.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,10 +63,22 @@ void PrintVersion(const char* file) {
   }
 }
 
+std::string NameText(LPCSTR name) {
+  return IS_INTRESOURCE(name) ? "#" + std::to_string(reinterpret_cast<ULONG_PTR>(name)) : name;
+}
+
+LPCSTR NameId(const std::string& name) {
+  return name[0] == '#' ? MAKEINTRESOURCEA(std::stoi(name.substr(1))) : name.c_str();
+}
+
 BOOL CALLBACK KeepFirstName(HMODULE, LPCSTR, LPSTR name, LONG_PTR first) {
-  auto* kept = reinterpret_cast<std::string*>(first);
-  *kept = IS_INTRESOURCE(name) ? "#" + std::to_string(reinterpret_cast<ULONG_PTR>(name)) : name;
+  *reinterpret_cast<std::string*>(first) = NameText(name);
   return FALSE;
+}
+
+BOOL CALLBACK KeepName(HMODULE, LPCSTR, LPSTR name, LONG_PTR names) {
+  reinterpret_cast<std::vector<std::string>*>(names)->push_back(NameText(name));
+  return TRUE;
 }
 
 #pragma pack(push, 2)
@@ -80,24 +94,89 @@ struct GroupIconHeader {
 };
 #pragma pack(pop)
 
+const void* ResourceData(HMODULE module, LPCSTR name, LPCSTR type, DWORD* size) {
+  HRSRC found = FindResourceA(module, name, type);
+  if (!found) return nullptr;
+  *size = SizeofResource(module, found);
+  return LockResource(LoadResource(module, found));
+}
+
+// An entry's width or height: 0 stands for 256.
+int EntrySize(BYTE size) { return size ? size : 256; }
+
+std::string GroupSizes(const GroupIconHeader& group) {
+  std::string sizes;
+  for (WORD i = 0; i < group.count; ++i) {
+    sizes += (sizes.empty() ? "" : " ") + std::to_string(EntrySize(group.entries[i].width));
+  }
+  return sizes;
+}
+
 void PrintFirstIcon(HMODULE module) {
   std::string name;
   EnumResourceNamesA(module, RT_GROUP_ICON, KeepFirstName, reinterpret_cast<LONG_PTR>(&name));
-  if (name.empty()) {
-    Print("icon", "(none)");
-    return;
+  DWORD size = 0;
+  const auto* group = name.empty() ? nullptr
+                                   : static_cast<const GroupIconHeader*>(
+                                         ResourceData(module, NameId(name), RT_GROUP_ICON, &size));
+  Print("icon", group ? name + " " + GroupSizes(*group) : "(none)");
+}
+
+// The size of an icon image as Windows decodes it at its own size; 0 x 0
+// when it cannot.
+SIZE DecodedSize(const void* data, DWORD size) {
+  HICON icon = CreateIconFromResourceEx(static_cast<PBYTE>(const_cast<void*>(data)), size, TRUE,
+                                        0x00030000, 0, 0, LR_DEFAULTCOLOR);
+  ICONINFO info{};
+  if (!icon || !GetIconInfo(icon, &info)) {
+    if (icon) DestroyIcon(icon);
+    return {0, 0};
   }
-  const char* id = name[0] == '#' ? MAKEINTRESOURCEA(std::stoi(name.substr(1))) : name.c_str();
-  HRSRC found = FindResourceA(module, id, RT_GROUP_ICON);
-  const auto* group = found ? static_cast<const GroupIconHeader*>(LockResource(
-                                  LoadResource(module, found)))
-                            : nullptr;
-  std::string sizes;
-  for (WORD i = 0; group && i < group->count; ++i) {
-    const int width = group->entries[i].width ? group->entries[i].width : 256;
-    sizes += (sizes.empty() ? "" : " ") + std::to_string(width);
+  BITMAP bitmap{};
+  GetObjectA(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+  // A monochrome icon's mask holds the image and its mask, one above the other.
+  SIZE decoded{bitmap.bmWidth, info.hbmColor ? bitmap.bmHeight : bitmap.bmHeight / 2};
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  if (info.hbmMask) DeleteObject(info.hbmMask);
+  DestroyIcon(icon);
+  return decoded;
+}
+
+// One line for each icon group: its name, the sizes it lists and, after a
+// colon, what is wrong with its images: an image number another group uses
+// too, an image the program lacks, or one that decodes at another size than
+// its group lists. "ok" when nothing is.
+void PrintIconGroups(HMODULE module) {
+  std::vector<std::string> names;
+  EnumResourceNamesA(module, RT_GROUP_ICON, KeepName, reinterpret_cast<LONG_PTR>(&names));
+  std::map<WORD, std::string> owners;
+  for (const std::string& name : names) {
+    DWORD size = 0;
+    const auto* group =
+        static_cast<const GroupIconHeader*>(ResourceData(module, NameId(name), RT_GROUP_ICON, &size));
+    if (!group) continue;
+    std::string faults;
+    auto fault = [&](const std::string& text) { faults += (faults.empty() ? "" : "; ") + text; };
+    for (WORD i = 0; i < group->count; ++i) {
+      const GroupIconEntry& entry = group->entries[i];
+      const std::string image = "image " + std::to_string(entry.id);
+      const auto [owner, first] = owners.emplace(entry.id, name);
+      if (!first && owner->second != name) fault(image + " also in " + owner->second);
+      DWORD imageSize = 0;
+      const void* data = ResourceData(module, MAKEINTRESOURCEA(entry.id), RT_ICON, &imageSize);
+      if (!data) {
+        fault(image + " missing");
+        continue;
+      }
+      const SIZE decoded = DecodedSize(data, imageSize);
+      if (decoded.cx != EntrySize(entry.width) || decoded.cy != EntrySize(entry.height)) {
+        fault(image + " decodes at " + std::to_string(decoded.cx) + "x" +
+              std::to_string(decoded.cy) + ", listed " + std::to_string(EntrySize(entry.width)) +
+              "x" + std::to_string(EntrySize(entry.height)));
+      }
+    }
+    Print("iconGroup", name + " " + GroupSizes(*group) + ": " + (faults.empty() ? "ok" : faults));
   }
-  Print("icon", name + " " + sizes);
 }
 
 void PrintManifest(const char* file) {
@@ -152,6 +231,7 @@ int main(int argc, char** argv) {
   }
   PrintStringOne(module);
   PrintFirstIcon(module);
+  PrintIconGroups(module);
   FreeLibrary(module);
   PrintVersion(argv[1]);
   PrintManifest(argv[1]);

@@ -12,12 +12,15 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/saver_state.h"
 #include "platform/win32/win32_button_face.h"
 #include "platform/win32/win32_fonts.h"
+#include "platform/win32/win32_label_text.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_units.h"
 #include "saver/screen_saver/screen_saver_design.h"
@@ -31,31 +34,19 @@ namespace {
 constexpr int kSpareTenths = 1;
 
 // Caption, box and font all fixed: the splash's maker line, the delay
-// prompt, the calls heading and the install button.
+// prompt, the calls and ISP headings and the install button.
 bool FixedByTheProduct(const FormSpec& design, const std::string& control) {
   if (design.name == "screenSaverWindow") return control == "Label5";
-  return control == "Label5" || control == "Label3" || control == "Command2";
+  return control == "Label5" || control == "Label3" || control == "Label28" ||
+         control == "Command2";
 }
 
-// The text's extent when GDI lays it out at most `wrapWidth` pixels wide.
-SIZE LaidOut(const FontSpec& font, const std::string& text, int wrapWidth, UINT format) {
-  HDC dc = GetDC(nullptr);
-  HFONT made = MakeFont(font);
-  HGDIOBJ old = SelectObject(dc, made);
-  RECT rect{0, 0, wrapWidth, 0};
-  DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &rect, format | DT_CALCRECT);
-  SelectObject(dc, old);
-  DeleteObject(made);
-  ReleaseDC(nullptr, dc);
-  return {rect.right - rect.left, rect.bottom - rect.top};
-}
-
-// The room a control gives its text, in pixels, and how it draws it: a
-// label fills its box with word-wrapped text, no "&" accelerators; a push
-// button wraps and centres its caption in the room the run time draws it in.
+// The room a control gives its text, in pixels: a label fills its box with
+// text wrapped by the run time's own rule; a push button wraps and centres
+// its caption with GDI in the room the run time draws it in.
 struct TextRoom {
   SIZE size;
-  UINT format;
+  bool label;
 };
 
 TextRoom RoomOf(const ControlSpec& row) {
@@ -63,9 +54,31 @@ TextRoom RoomOf(const ControlSpec& row) {
   SIZE box{scale.ToPixelsX(row.width), scale.ToPixelsY(row.height)};
   if (row.kind == ControlKind::Button) {
     const RECT room = ButtonCaptionRoom({0, 0, box.cx, box.cy});
-    return {{room.right - room.left, room.bottom - room.top}, DT_CENTER | DT_WORDBREAK};
+    return {{room.right - room.left, room.bottom - room.top}, false};
   }
-  return {box, DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK};
+  return {box, true};
+}
+
+// The text's extent when it is laid out at most `wrapWidth` pixels wide.
+SIZE LaidOut(const FontSpec& font, const std::string& text, int wrapWidth, const TextRoom& room) {
+  HDC dc = GetDC(nullptr);
+  HFONT made = MakeFont(font);
+  HGDIOBJ old = SelectObject(dc, made);
+  SIZE extent{0, 0};
+  if (room.label) {
+    const std::vector<std::string_view> lines = LabelLines(dc, text, wrapWidth);
+    for (std::string_view line : lines) extent.cx = std::max<LONG>(extent.cx, LabelLineWidth(dc, line));
+    extent.cy = static_cast<LONG>(lines.size()) * LabelLineHeight(dc);
+  } else {
+    RECT rect{0, 0, wrapWidth, 0};
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &rect,
+              DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+    extent = {rect.right - rect.left, rect.bottom - rect.top};
+  }
+  SelectObject(dc, old);
+  DeleteObject(made);
+  ReleaseDC(nullptr, dc);
+  return extent;
 }
 
 // Checks each label and button of a loaded window against its design row;
@@ -81,7 +94,7 @@ int ExpectTextsFit(const FormSpec& design, Form& form) {
     const TextRoom room = RoomOf(row);
     const int spare = FixedByTheProduct(design, row.name) ? 0 : kSpareTenths;
     const int usableWidth = room.size.cx * (10 - spare) / 10;
-    const SIZE extent = LaidOut(row.font, text, usableWidth, room.format);
+    const SIZE extent = LaidOut(row.font, text, usableWidth, room);
     EXPECT_LE(extent.cx, usableWidth) << "a word is wider than nine tenths of the "
                                       << room.size.cx << " px box";
     EXPECT_LE(extent.cy, room.size.cy) << "the lines, wrapped at " << usableWidth

@@ -1,6 +1,10 @@
 // The form contract on Win32: input is posted to the windows a user's key
 // or click would reach, and the platform's own event loop delivers it.
 
+#include <thread>
+#include <vector>
+
+#include "platform/win32/win32_form.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_units.h"
 #include "tests/contract/contract_driver.h"
@@ -15,14 +19,35 @@ class Win32ContractDriver : public ContractDriver {
  public:
   PlatformServices& Platform() override { return platform_; }
 
-  void RunUntilUnloaded() override { platform_.RunEventLoop(); }
+  ~Win32ContractDriver() override { JoinSenders(); }
+
+  void RunUntilUnloaded() override {
+    platform_.RunEventLoop();
+    JoinSenders();
+  }
 
   void PressEscape(Form& form) override {
+    HWND focus = FocusOf(form);
+    PostMessageA(focus, WM_KEYDOWN, VK_ESCAPE, 0);
+    PostMessageA(focus, WM_KEYUP, VK_ESCAPE, 0);
+  }
+
+  void TypeCharacter(Form& form, char character) override {
+    PostMessageA(FocusOf(form), WM_CHAR, static_cast<unsigned char>(character), 1);
+  }
+
+  std::string FocusedControl(Form& form) override {
+    const Win32Control* control = static_cast<Win32Form&>(form).ControlOfWindow(GetFocus());
+    return control ? control->Name() : std::string();
+  }
+
+  // Sent from a thread of its own, the message is handled inside the loop's
+  // wait for a posted one, as one from another program is.
+  void SendClose(Form& form, Close close) override {
     HWND window = WindowOf(form);
-    HWND focus = GetFocus();
-    if (!focus || !IsChild(window, focus)) focus = GetNextDlgTabItem(window, nullptr, FALSE);
-    PostMessageA(focus ? focus : window, WM_KEYDOWN, VK_ESCAPE, 0);
-    PostMessageA(focus ? focus : window, WM_KEYUP, VK_ESCAPE, 0);
+    const UINT message = close == Close::Request ? WM_CLOSE : WM_SYSCOMMAND;
+    const WPARAM command = close == Close::Request ? 0 : SC_CLOSE;
+    senders_.emplace_back([window, message, command] { SendMessageA(window, message, command, 0); });
   }
 
   // The innermost visible child window at the point gets the press and
@@ -42,7 +67,21 @@ class Win32ContractDriver : public ContractDriver {
   }
 
  private:
+  // Where a key goes: the focus, or the window's first control.
+  static HWND FocusOf(Form& form) {
+    HWND window = WindowOf(form);
+    HWND focus = GetFocus();
+    if (!focus || !IsChild(window, focus)) focus = GetNextDlgTabItem(window, nullptr, FALSE);
+    return focus ? focus : window;
+  }
+
+  void JoinSenders() {
+    for (std::thread& sender : senders_) sender.join();
+    senders_.clear();
+  }
+
   Win32Platform platform_;
+  std::vector<std::thread> senders_;
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Files on the real file system: bytes read and written exactly, copying,
-// moving and deleting, and Windows errors as their run-time numbers.
+// Files on the real file system: bytes read and written exactly, moving and
+// deleting, and Windows errors as their run-time numbers.
 
 #include <gtest/gtest.h>
 
@@ -100,16 +100,6 @@ TEST_F(FilesTest, TextLinesEndInCrLf) {
   EXPECT_EQ(in.ReadField(), "18/12/2026");
 }
 
-TEST_F(FilesTest, CopyCreatesOrReplacesTheDestination) {
-  WriteBytes(Path("a.txt"), "first\r\n");
-  platform_.CopyWholeFile(Path("a.txt"), Path("b.txt"));
-  EXPECT_EQ(ReadBytes(Path("b.txt")), "first\r\n");
-  WriteBytes(Path("a.txt"), "second\r\n");
-  platform_.CopyWholeFile(Path("a.txt"), Path("b.txt"));
-  EXPECT_EQ(ReadBytes(Path("b.txt")), "second\r\n");
-  EXPECT_EQ(ReadBytes(Path("a.txt")), "second\r\n");
-}
-
 TEST_F(FilesTest, MoveReplacesTheDestination) {
   WriteBytes(Path("a.txt"), "new");
   WriteBytes(Path("b.txt"), "old");
@@ -142,11 +132,6 @@ TEST_F(FilesTest, FailuresRaiseTheirNumbers) {
   EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForReading(badName); }), kBadFileNameOrNumber);
   EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForWriting(badName); }), kBadFileNameOrNumber);
 
-  EXPECT_EQ(ErrorOf([&] { platform_.CopyWholeFile(missingFile, Path("b.txt")); }, &source),
-            kFileNotFound);
-  EXPECT_EQ(source, "CopyFile");
-  WriteBytes(Path("a.txt"), "x");
-  EXPECT_EQ(ErrorOf([&] { platform_.CopyWholeFile(Path("a.txt"), missingFolder); }), kPathNotFound);
   EXPECT_EQ(ErrorOf([&] { platform_.MoveFileReplacing(missingFile, Path("b.txt")); }, &source),
             kFileNotFound);
   EXPECT_EQ(source, "MoveFile");

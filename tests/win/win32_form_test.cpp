@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/platform_error.h"
@@ -173,6 +174,81 @@ TEST(Form, LoadRunsTheLoadHandlerBeforeReturning) {
   platform.RunEventLoop();  // returns at once: no form is loaded
 }
 
+TEST(Form, AControlHiddenWhileTheWindowIsInactiveDoesNotGetTheFocusBack) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  ControlSpec panel = Row(ControlKind::Panel, "Picture2", 3000, 0, 3000, 3000);
+  ControlSpec install = Row(ControlKind::Button, "Command2", 120, 120, 2500, 495, "&Install");
+  install.parent = "Picture2";
+  design.controls = {Row(ControlKind::TextBox, "Text1", 120, 1000, 855, 375, "7"), panel, install};
+  Recorder events;
+  Form& form = platform.LoadForm(design, events);
+  form.Show();
+  HWND window = HandleOf(form);
+  form.Item("Command2").SetFocus();
+  HWND other = CreateWindowExA(0, "STATIC", "another window", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  SetActiveWindow(other);
+  ASSERT_NE(GetActiveWindow(), window);
+  form.Item("Picture2").SetVisible(false);
+  SetActiveWindow(window);
+  EXPECT_EQ(GetFocus(), ChildWithText(window, "Edit", "7"));
+  DestroyWindow(other);
+  form.Unload();
+}
+
+TEST(Form, OnlyAScreenSaversWindowStaysAboveOtherPrograms) {
+  for (const bool screenSaver : {false, true}) {
+    SCOPED_TRACE(screenSaver);
+    Win32Platform platform;
+    Recorder events;
+    FormSpec design = TestForm();
+    design.screenSaver = screenSaver;
+    Form& form = platform.LoadForm(design, events);
+    const LONG_PTR exStyle = GetWindowLongPtrA(HandleOf(form), GWL_EXSTYLE);
+    EXPECT_EQ((exStyle & WS_EX_TOPMOST) != 0, screenSaver);
+    form.Unload();
+  }
+}
+
+// Records the events that come from outside the window's own input as well;
+// the close events unload it (the contract test tells them apart).
+class OutsideRecorder : public Recorder {
+ public:
+  void ForegroundLost() override { log.push_back("ForegroundLost"); }
+  void ScreensChanged() override { log.push_back("ScreensChanged"); }
+};
+
+struct SentMessageCase {
+  const char* what;
+  UINT message;
+  WPARAM wParam;
+  std::vector<std::string> log;
+  bool unloads;
+};
+
+TEST(Form, MessagesFromOtherProgramsAndTheSystemBecomeEvents) {
+  const SentMessageCase cases[] = {
+      {"the close command", WM_SYSCOMMAND, SC_CLOSE, {"Load"}, true},
+      {"Alt+F4's close command", WM_SYSCOMMAND, SC_CLOSE | 0x3, {"Load"}, true},
+      {"a close request", WM_CLOSE, 0, {"Load"}, true},
+      {"another program activated", WM_ACTIVATEAPP, FALSE, {"Load", "ForegroundLost"}, false},
+      {"this program activated", WM_ACTIVATEAPP, TRUE, {"Load"}, false},
+      {"a change of the display", WM_DISPLAYCHANGE, 32, {"Load", "ScreensChanged"}, false},
+  };
+  for (const SentMessageCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Win32Platform platform;
+    OutsideRecorder events;
+    Form& form = platform.LoadForm(TestForm(), events);
+    SendMessageA(HandleOf(form), c.message, c.wParam, 0);
+    EXPECT_EQ(events.log, c.log);
+    EXPECT_EQ(platform.FindTopLevelWindow("Porthaven form test") == 0, c.unloads);
+    form.Unload();
+  }
+}
+
 struct FontCase {
   float requested;
   float inEffect;  // at 96 dots per inch: whole pixels
@@ -250,13 +326,105 @@ TEST(Form, ControlsTakeTheirPlacesInsideTheirContainers) {
   form.Unload();
 }
 
+// A picture that takes the size of its image.
+ControlSpec AutoSizedPicture(std::string name, std::string image) {
+  ControlSpec row = Row(ControlKind::Picture, std::move(name), 0, 0, 1860, 2940);
+  row.image = std::move(image);
+  row.autoSize = true;
+  return row;
+}
+
+// How many pixels of a window's client area, drawn off screen, are red.
+int RedPixels(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP canvas = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, canvas);
+  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  int red = 0;
+  for (int y = 0; y < client.bottom; ++y)
+    for (int x = 0; x < client.right; ++x) red += GetPixel(dc, x, y) == RGB(255, 0, 0);
+  SelectObject(dc, old);
+  DeleteObject(canvas);
+  DeleteDC(dc);
+  return red;
+}
+
+// The saver draws its pictures smaller on short screens: a picture given a
+// size draws its whole image (all red) to fill it, smaller or larger.
+TEST(Form, APictureGivenASizeDrawsItsImageToFillIt) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  design.controls = {AutoSizedPicture("PicLogo", "TESTIMAGE")};
+  Recorder events;
+  Form& form = platform.LoadForm(design, events);
+  Control& picture = form.Item("PicLogo");
+  HWND window = ChildWithText(HandleOf(form), kPictureClass, "");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(RedPixels(window), 3 * 2);  // its own size at 96 dpi
+  struct Size {
+    int width, height;  // pixels
+  };
+  for (const Size size : {Size{2, 1}, Size{12, 8}}) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    picture.SetSize(size.width * kTwipsPerInch / 96, size.height * kTwipsPerInch / 96);
+    EXPECT_FLOAT_EQ(picture.Width(), size.width * kTwipsPerInch / 96);
+    EXPECT_FLOAT_EQ(picture.Height(), size.height * kTwipsPerInch / 96);
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, size.width);
+    EXPECT_EQ(client.bottom, size.height);
+    EXPECT_EQ(RedPixels(window), size.width * size.height);
+  }
+  form.Unload();
+}
+
+// The text box's selection: first character and the one after the last.
+std::pair<DWORD, DWORD> Selection(HWND edit) {
+  DWORD start = 0, end = 0;
+  SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {start, end};
+}
+
+// As in a dialog, the focus that comes to a text box when its window opens
+// or is activated again selects the text, so that typing replaces it.
+TEST(Form, ATextBoxGetsTheFocusWithItsTextSelectedOnOpeningAndOnReturning) {
+  Win32Platform platform;
+  FormSpec design = TestForm();
+  design.controls = {Row(ControlKind::TextBox, "Text1", 120, 240, 855, 375, "12"),
+                     Row(ControlKind::Button, "Command1", 120, 900, 1215, 375, "OK")};
+  Recorder events;
+  Form& form = platform.LoadForm(design, events);
+  form.Show();
+  HWND edit = ChildWithText(HandleOf(form), "Edit", "12");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(GetFocus(), edit);
+  EXPECT_EQ(Selection(edit), std::make_pair(DWORD{0}, DWORD{2}));
+
+  // The caret at the end, another window active, then this one again.
+  SendMessageA(edit, EM_SETSEL, 2, 2);
+  FormSpec otherDesign = TestForm();
+  otherDesign.caption = "Porthaven other window";
+  Recorder otherEvents;
+  Form& other = platform.LoadForm(otherDesign, otherEvents);
+  other.Show();
+  SetActiveWindow(HandleOf(other));
+  ASSERT_NE(GetFocus(), edit);
+  SetActiveWindow(HandleOf(form));
+  EXPECT_EQ(GetFocus(), edit);
+  EXPECT_EQ(Selection(edit), std::make_pair(DWORD{0}, DWORD{2}));
+  other.Unload();
+  form.Unload();
+}
+
 TEST(Form, APictureWithoutItsImageIsError481AndNoWindowStays) {
   Win32Platform platform;
   FormSpec design = TestForm();
-  ControlSpec missing = Row(ControlKind::Picture, "PicPlayer1", 0, 0, 1860, 2940);
-  missing.image = "NOSUCHIMAGE";
-  missing.autoSize = true;
-  design.controls = {missing};
+  design.controls = {AutoSizedPicture("PicPlayer1", "NOSUCHIMAGE")};
   Recorder events;
   try {
     platform.LoadForm(design, events);

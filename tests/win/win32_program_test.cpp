@@ -56,6 +56,7 @@ std::string OwnArguments() {
 TEST(Program, CommandLineIsTheArgumentText) {
   Win32Platform platform;
   EXPECT_EQ(platform.CommandLine(), OwnArguments());
+  EXPECT_EQ(platform.UnicodeCommandLine(), OwnArguments());
   EXPECT_EQ(platform.CommandLine().find(".exe"), std::string::npos);
 }
 

@@ -42,6 +42,10 @@ std::optional<CheckOptions> ParseCheckOptions(const std::vector<std::string>& ar
       options.help = true;
       continue;
     }
+    if (argument == "--strict") {
+      options.warnings = WarningPolicy::Fail;
+      continue;
+    }
     if (argument.empty() || argument[0] != '-') {
       if (havePath) return std::nullopt;
       options.path = argument;
@@ -67,8 +71,11 @@ std::optional<CheckOptions> ParseCheckOptions(const std::vector<std::string>& ar
 }
 
 std::string CheckUsage() {
-  return "usage: sdfcheck FILE [--today YYYY-MM-DD] [--now HH:MM:SS] [--regional uk|us]\n"
-         "Reads a team database as the saver would and prints what the saver builds from it.\n"
+  return "usage: sdfcheck FILE [--today YYYY-MM-DD] [--now HH:MM:SS] [--regional uk|us] [--strict]\n"
+         "Reads a team database as the saver would and prints what the saver builds from it,\n"
+         "with warnings on standard error about what the saver or the upgrader will make of\n"
+         "lines otherwise than they look. Exits 0 when the saver loads the file, 1 otherwise;\n"
+         "with --strict, also 1 when there is any warning.\n"
          "Dates and times default to the real ones, the regional setting to uk.\n";
 }
 

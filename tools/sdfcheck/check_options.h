@@ -10,12 +10,16 @@ namespace porthaven {
 
 enum class CheckRegion { UK, US };
 
+// Whether warnings only go to standard error or also fail the check.
+enum class WarningPolicy { Report, Fail };
+
 // What sdfcheck is asked to do. A missing date or time means the real one.
 struct CheckOptions {
   std::string path;
   std::optional<Date> today;
   std::optional<TimeOfDay> now;
   CheckRegion region = CheckRegion::UK;
+  WarningPolicy warnings = WarningPolicy::Report;
   bool help = false;
 };
 

@@ -4,8 +4,8 @@
 
 #include "core/database_loader.h"
 #include "core/load_report.h"
-#include "platform/platform_services.h"
 #include "printable_text.h"
+#include "regional_date_check.h"
 
 namespace porthaven {
 
@@ -31,22 +31,28 @@ void PrintPool(std::ostream& out, const char* name, const MessagePool& pool) {
 
 }  // namespace
 
-int CheckDatabase(PlatformServices& platform, const std::string& path, std::ostream& out,
-                  std::ostream& warnings) {
+int CheckDatabase(const DatabaseSources& sources, const std::string& path, std::ostream& out,
+                  std::ostream& warnings, CheckRegion region, WarningPolicy policy) {
   LoadReport report;
+  int warningCount = 0;
   report.warn = [&](const LoadNote& note) {
     warnings << "warning: line " << note.line << ": " << PrintableText(note.text) << '\n';
+    ++warningCount;
+  };
+  report.checkDate = [&](const std::string& dateLine) {
+    return RegionalDateWarning(sources, region, dateLine);
   };
   TeamDatabase database;
-  const LoadResult result = LoadTeamDatabaseFrom(platform, path, database, &report);
+  const LoadResult result = LoadTeamDatabaseFrom(sources, path, database, &report);
   out << "outcome: " << OutcomeText(result) << '\n';
-  out << "version: " << ReadDatabaseVersionFrom(platform, path) << '\n';
+  out << "version: " << ReadDatabaseVersionFrom(sources, path) << '\n';
   PrintPool(out, "fixtures", database.fixturePool);
   PrintPool(out, "trivia", database.triviaPool);
   PrintPool(out, "ads", database.adPool);
   if (report.stop)
     out << "stopped at line " << report.stop->line << ": " << PrintableText(report.stop->text) << '\n';
-  return result.outcome == LoadOutcome::Loaded ? 0 : 1;
+  if (result.outcome != LoadOutcome::Loaded) return 1;
+  return policy == WarningPolicy::Fail && warningCount > 0 ? 1 : 0;
 }
 
 }  // namespace porthaven

@@ -6,7 +6,8 @@
 #include "check_options.h"
 #include "check_platform.h"
 #include "database_check.h"
-#include "platform/platform_services.h"
+#include "core/database_sources.h"
+#include "regular_file.h"
 
 int main(int argc, char** argv) {
   using namespace porthaven;
@@ -20,6 +21,14 @@ int main(int argc, char** argv) {
     std::cout << CheckUsage();
     return 0;
   }
-  const std::unique_ptr<PlatformServices> platform = MakeCheckPlatform(*options);
-  return CheckDatabase(*platform, options->path, std::cout, std::cerr);
+  // The saver only ever reads a regular file; anything else could keep the
+  // check waiting or reading for ever.
+  if (const auto refusal = WhyNotARegularFile(options->path)) {
+    std::cerr << "sdfcheck: " << options->path << " is " << *refusal
+              << ", not a regular file: a team database is a text file\n";
+    return 1;
+  }
+  const std::unique_ptr<CheckPlatform> platform = MakeCheckPlatform(*options);
+  return CheckDatabase(*platform, options->path, std::cout, std::cerr, options->region,
+                       options->warnings);
 }

@@ -19,5 +19,9 @@ int SendKeys(Arguments& arguments);        // key
 int TypeText(Arguments& arguments);        // type
 int Click(Arguments& arguments);           // click
 int MoveMouse(Arguments& arguments);       // move
+int SendWindowMessage(Arguments& arguments);  // send
+int TakeForeground(Arguments& arguments);     // take-foreground
+int ChangeDisplaySize(Arguments& arguments);  // display-size
+int ShowPriority(Arguments& arguments);       // priority
 
 }  // namespace winprobe

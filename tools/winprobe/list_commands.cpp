@@ -18,7 +18,7 @@ int ListWindows(Arguments& arguments) {
 
 int ListChildren(Arguments& arguments) {
   const WindowInfo window = RequireWindow(TakeWindowSelector(arguments));
-  const ControlSelector filter = TakeControlSelector(arguments);
+  const ControlSelector filter = TakeControlSelector(arguments).InWindow(window.handle);
   arguments.RequireNothingLeft();
   bool any = false;
   for (HWND child : DescendantWindows(window.handle)) {

@@ -59,12 +59,25 @@ constexpr Command kCommands[] = {
     {"move", MoveMouse, "move [WINDOW] [CONTROL] X Y",
      "Moves the pointer (SetCursorPos) and posts WM_MOUSEMOVE; with no window\n"
      "named, X Y are screen coordinates."},
+    {"send", SendWindowMessage, "send WINDOW MESSAGE [--timeout SECONDS]",
+     "Sends a message as another program or the system does, and waits for the\n"
+     "answer: null, close (WM_CLOSE), sc-close or sc-screensave (WM_SYSCOMMAND).\n"
+     "Prints \"answered\", or \"gone\" when the window went with it."},
+    {"take-foreground", TakeForeground, "take-foreground [--timeout SECONDS]",
+     "Shows a window of its own in the foreground for SECONDS (1 by default)."},
+    {"display-size", ChangeDisplaySize, "display-size WIDTH HEIGHT",
+     "Changes the screen's size (ChangeDisplaySettings), as a user's display\n"
+     "settings do."},
+    {"priority", ShowPriority, "priority WINDOW",
+     "Prints the priority class of the window's process: idle, below-normal,\n"
+     "normal, above-normal, high or realtime."},
 };
 
 constexpr const char* kSelectorHelp =
     "WINDOW  --title TEXT (exact)  --class NAME  --exe FILE  --pid N  --hwnd 0xH\n"
     "        --hidden (hidden windows count too; otherwise only visible ones)\n"
     "CONTROL --id N  --control-class NAME  --control-text TEXT (exact)\n"
+    "        --focused (the control that has the keyboard focus)\n"
     "Every criterion given must hold; the topmost match is used.\n"
     "Texts are printed with \\ CR LF TAB escaped as \\\\ \\r \\n \\t.\n"
     "Exit codes: 0 done, 1 no match or timed out, 2 usage, 3 a Windows call failed.\n";

@@ -26,6 +26,7 @@ std::string Describe(const ControlSelector& selector) {
   if (selector.id) text += " id " + std::to_string(*selector.id);
   if (selector.className) text += " class \"" + *selector.className + "\"";
   if (selector.text) text += " text \"" + *selector.text + "\"";
+  if (selector.focused) text += " focused";
   return text;
 }
 
@@ -40,7 +41,17 @@ bool WindowSelector::Matches(const WindowInfo& window) const {
 
 bool ControlSelector::Matches(const WindowInfo& control) const {
   return (!id || control.controlId == *id) && (!className || SameIgnoringCase(control.className, *className)) &&
-         (!text || control.text == *text);
+         (!text || control.text == *text) && (!handle || control.handle == *handle);
+}
+
+ControlSelector ControlSelector::InWindow(HWND window) const {
+  ControlSelector resolved = *this;
+  if (!focused) return resolved;
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof(thread);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread)) ThrowLastError("GetGUIThreadInfo");
+  resolved.handle = thread.hwndFocus;
+  return resolved;
 }
 
 WindowSelector TakeWindowSelector(Arguments& arguments) {
@@ -63,6 +74,7 @@ ControlSelector TakeControlSelector(Arguments& arguments) {
   if (const auto id = arguments.TakeOption("id")) selector.id = static_cast<int>(ParseInteger(*id, "--id"));
   selector.className = arguments.TakeOption("control-class");
   selector.text = arguments.TakeOption("control-text");
+  selector.focused = arguments.TakeFlag("focused");
   return selector;
 }
 
@@ -85,9 +97,10 @@ WindowInfo RequireWindow(const WindowSelector& selector) {
 }
 
 WindowInfo RequireControl(HWND window, const ControlSelector& selector) {
+  const ControlSelector resolved = selector.InWindow(window);
   for (HWND child : DescendantWindows(window)) {
     WindowInfo info = DescribeWindow(child);
-    if (selector.Matches(info)) return info;
+    if (resolved.Matches(info)) return info;
   }
   throw NoMatch{"no control matches" + Describe(selector)};
 }

@@ -26,14 +26,19 @@ struct WindowSelector {
 };
 
 // Which child control of a window a command means: --id, --control-class
-// (any case) and --control-text (exact); every one given must hold.
+// (any case), --control-text (exact) and --focused (the one that has the
+// keyboard focus of the window's thread); every one given must hold.
 struct ControlSelector {
   std::optional<int> id = std::nullopt;
   std::optional<std::string> className = std::nullopt;
   std::optional<std::string> text = std::nullopt;
+  bool focused = false;
+  std::optional<HWND> handle = std::nullopt;  // the focus, once looked up
 
-  bool IsEmpty() const { return !id && !className && !text; }
+  bool IsEmpty() const { return !id && !className && !text && !focused; }
   bool Matches(const WindowInfo& control) const;
+  // The selector with the focus of `window`'s thread looked up, as it is now.
+  ControlSelector InWindow(HWND window) const;
 };
 
 WindowSelector TakeWindowSelector(Arguments& arguments);

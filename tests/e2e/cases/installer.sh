@@ -24,15 +24,24 @@ installer_export() {
   wine reg export "$1" "$(e2e_windows_path "$2")" </dev/null >/dev/null 2>&1 || : >"$2"
 }
 
-# installer_setup ARGS...: runs the setup program to its end. A limit guards
-# against a setup that waits for an answer no one gives.
-installer_setup() {
+installer_setup_program() {
   local setup=$E2E_BUILD/installer/porthaven-setup.exe
   [ -f "$setup" ] || e2e_fail "the setup program is not built: $setup is missing"
-  local status=0
-  timeout 300 wine "$setup" "$@" </dev/null >>"$E2E_CASE_DIR/setup.out" 2>&1 || status=$?
-  [ "$status" -eq 0 ] || e2e_fail "porthaven-setup.exe $* ended with exit code $status"
+  printf '%s' "$setup"
 }
+
+# installer_setup_ends CODE ARGS...: runs the setup program to its end, which
+# gives this exit code. A limit guards against a setup that waits for an
+# answer no one gives.
+installer_setup_ends() {
+  local expected=$1 setup status=0
+  shift
+  setup=$(installer_setup_program)
+  timeout 300 wine "$setup" "$@" </dev/null >>"$E2E_CASE_DIR/setup.out" 2>&1 || status=$?
+  [ "$status" -eq "$expected" ] || e2e_fail "porthaven-setup.exe $* ended with exit code $status, not $expected"
+}
+
+installer_setup() { installer_setup_ends 0 "$@"; }
 
 # The uninstaller runs on from a copy of itself and returns at once; its
 # own folder goes last, so the uninstall is done when that has gone.
@@ -71,10 +80,13 @@ installer_expect_no_value() {
 
 # installer_expect_file NAME CONTENT-FILE: the Windows directory's file NAME
 # holds exactly these bytes.
+# CONTENT-FILE is read once (it may be a pipe) and kept for the difference.
 installer_expect_file() {
-  cmp -s "$2" "$(installer_windows_dir)/$1" ||
+  local expected=$E2E_CASE_DIR/expected-$1
+  cat "$2" >"$expected"
+  cmp -s "$expected" "$(installer_windows_dir)/$1" ||
     e2e_fail "C:\\windows\\$1 does not hold what it should (- expected, + found):" \
-      "$(diff -u <(e2e_visible "$2") <(e2e_visible "$(installer_windows_dir)/$1") | tail -n +3)"
+      "$(diff -u <(e2e_visible "$expected") <(e2e_visible "$(installer_windows_dir)/$1") | tail -n +3)"
 }
 
 installer_expect_installed() {

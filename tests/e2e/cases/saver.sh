@@ -85,7 +85,38 @@ saver_runs_until_armed() {
 
   saver_wait_until 3
   e2e_program_running || e2e_fail "a click and a key before 3.6 s ended the saver"
+  expect_priority below-normal --title "$SAVER_CAPTION"
 
+  saver_wait_until 4.5
+  saver_end_by_moving 5
+}
+
+# On the 1024 x 768 screen at 144 DPI the pictures at their own size would
+# end at 653 pixels, in the message band from 576 down: they are drawn
+# smaller (the logo less than its 282 pixels high), the lowest ending above
+# the band. The case runs in a prefix of its own, set to 144 DPI.
+saver_pictures_clear_the_band_at_144_dpi() {
+  fresh_prefix
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f \
+    </dev/null >/dev/null 2>&1 || e2e_fail "cannot set the prefix to 144 DPI"
+  E2E_INSTALL_DIR=$WINEPREFIX/drive_c/porthaven-e2e/$E2E_CASE_ID
+  mkdir -p "$E2E_INSTALL_DIR"
+  saver_start
+  saver_wait_until 2
+  screenshot "$E2E_CASE_DIR/pictures.png"
+  local pictures
+  pictures=$(probe children --exe porthaven.scr --title "$SAVER_CAPTION" --control-class PorthavenPicture |
+    awk -F '\t' '$3 == 1 { print $4 }')
+  [ "$(printf '%s\n' "$pictures" | grep -c .)" -eq 5 ] ||
+    e2e_fail "not five pictures visible at 2 s:" "$pictures"
+  printf '%s\n' "$pictures" | awk -F , '
+    { if ($4 > lowest) lowest = $4; if ($4 - $2 > tallest) tallest = $4 - $2 }
+    END { exit !(lowest < 576 && tallest < 282) }' ||
+    e2e_fail "the pictures (left,top,right,bottom) reach into the band or keep their size:" "$pictures"
+  saver_message_shows "$E2E_CASE_DIR/pictures.png" || e2e_fail "no message shows at 2 s"
+  # The first move the saver sees only records where the pointer is.
+  probe move --exe porthaven.scr 20 20 >/dev/null ||
+    e2e_fail "cannot move the pointer: $(e2e_last_probe_error)"
   saver_wait_until 4.5
   saver_end_by_moving 5
 }
@@ -118,6 +149,8 @@ saver_second_start_ends() {
 
 e2e_case saver "/s: splash, then logo, players and a message; input before 3.6 s is ignored, a move after it ends the saver" \
   saver_runs_until_armed
+e2e_case saver-144dpi "/s at 144 DPI on 1024 x 768: the pictures drawn smaller, ending above the message band" \
+  saver_pictures_clear_the_band_at_144_dpi
 e2e_case saver-click "/s: a click once armed ends the saver" \
   saver_click_ends_once_armed
 e2e_case saver-second "/s while a saver runs: the second ends at once without a window" \

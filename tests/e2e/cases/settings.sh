@@ -19,11 +19,16 @@ setup_open() {
 }
 
 
+# setup_type_over TEXT: types with no keys to clear the box first.
+setup_type_over() {
+  probe type --exe porthaven.scr --title "$SETUP_TITLE" --control-class Edit "$1" >/dev/null ||
+    e2e_fail "cannot type \"$1\": $(e2e_last_probe_error)"
+}
+
 # setup_type TEXT: replaces the delay box's text by typing, as a user does.
 setup_type() {
   send_key --title "$SETUP_TITLE" --control-class Edit END BACKSPACE BACKSPACE BACKSPACE BACKSPACE
-  probe type --exe porthaven.scr --title "$SETUP_TITLE" --control-class Edit "$1" >/dev/null ||
-    e2e_fail "cannot type \"$1\": $(e2e_last_probe_error)"
+  setup_type_over "$1"
 }
 
 setup_expect_delay_box() {
@@ -34,6 +39,7 @@ setup_expect_delay_box() {
 
 setup_saves_a_valid_delay() {
   setup_open opened
+  expect_priority normal --title "$SETUP_TITLE"
   setup_expect_delay_box 7
   setup_type 12
   press '&OK' --title "$SETUP_TITLE"
@@ -64,6 +70,26 @@ setup_warns_of_an_invalid_delay() {
   cmp -s <(printf '9\r\n') "$(setup_settings_file)" || e2e_fail "Escape changed the settings file"
 }
 
+# The delay's text is selected when the window opens and when the focus
+# comes back to the box after the warning: what is typed replaces it.
+setup_types_over_the_selected_delay() {
+  printf '2\r\n' | write_fixture porthaven_config.ini --raw
+  setup_open opened
+  setup_type_over 31
+  setup_expect_delay_box 31
+  press '&OK' --title "$SETUP_TITLE"
+  wait_for_box "$PRODUCT_NAME"
+  press OK
+  probe wait-gone --exe porthaven.scr --class '#32770' --timeout 5 >/dev/null ||
+    e2e_fail "the warning stays after OK"
+  setup_type_over 12
+  setup_expect_delay_box 12
+  press '&OK' --title "$SETUP_TITLE"
+  expect_exit 0
+  cmp -s <(printf '12\r\n') "$(setup_settings_file)" ||
+    e2e_fail "the settings file holds \"$(e2e_visible "$(setup_settings_file)")\", not 12 CR LF"
+}
+
 setup_opens_the_upgrade_check() {
   printf 'porthaven\r\nPorthaven\r\nSettings case\r\n12\r\n' | write_fixture porthaven.sdf --raw
   setup_open opened
@@ -92,11 +118,53 @@ setup_shows_the_isp_offer() {
   expect_exit 0
 }
 
+# setup_focused: the line of the control that has the settings window's
+# keyboard focus.
+setup_focused() { probe children --exe porthaven.scr --title "$SETUP_TITLE" --focused; }
+
+# Tab to the Install button while the Internet offer shows; when the calls
+# offer comes back and hides it, the focus moves on to a visible control,
+# where a character, Enter and Escape do what they do there.
+setup_focus_leaves_the_hidden_offer() {
+  setup_open calls-offer
+  local opened=$EPOCHREALTIME focused tabs=0
+  sleep 21
+  until focused=$(setup_focused) && [ "$(cut -f 6 <<<"$focused")" = '&Install Ashmoore Internet now!' ]; do
+    [ "$tabs" -lt 12 ] || e2e_fail "Tab never reached the Install button; the focus: $focused"
+    send_key --title "$SETUP_TITLE" --focused TAB
+    tabs=$((tabs + 1))
+  done
+  sleep "$(awk -v opened="$opened" -v now="$EPOCHREALTIME" 'BEGIN { r = opened + 41 - now; print (r > 0 ? r : 0) }')"
+  focused=$(setup_focused) || e2e_fail "no control has the focus after the swap"
+  [ "$(cut -f 3 <<<"$focused")" = 1 ] || e2e_fail "the focus stays on a hidden control: $focused"
+  screenshot "$E2E_CASE_DIR/after-swap.png"
+  send_key --title "$SETUP_TITLE" --focused A ENTER
+  probe type --exe porthaven.scr --title "$SETUP_TITLE" --focused b >/dev/null ||
+    e2e_fail "cannot type: $(e2e_last_probe_error)"
+  # Each answer comes once the keys before it are handled, or a box they
+  # opened is up.
+  local round
+  for round in 1 2; do
+    probe send --exe porthaven.scr --title "$SETUP_TITLE" null >/dev/null ||
+      e2e_fail "the settings window stopped answering after a key: $(e2e_last_probe_error)"
+  done
+  local boxes
+  if boxes=$(probe list --exe porthaven.scr --class '#32770'); then
+    e2e_fail "a key after the swap opened a box:" "$boxes"
+  fi
+  send_key --title "$SETUP_TITLE" --focused ESCAPE
+  expect_exit 0
+}
+
 e2e_case settings-save "/c, type 12, OK: the settings file holds 12 CR LF and the program ends" \
   setup_saves_a_valid_delay
 e2e_case settings-invalid-delay "OK with 31: the warning, the window stays, Escape ends without saving" \
   setup_warns_of_an_invalid_delay
+e2e_case settings-type-over "typing over a saved 2, and again after the warning, replaces the delay: 31, then 12 saved" \
+  setup_types_over_the_selected_delay
 e2e_case settings-upgrade-check "the upgrade button opens the upgrade check for database 12; Cancel saves nothing" \
   setup_opens_the_upgrade_check
 e2e_case settings-isp-offer "after 20 seconds the ISP offer replaces the calls offer" \
   setup_shows_the_isp_offer
+e2e_case settings-focus-after-swap "Tab to Install, the offers swap: the focus moves to a visible control, keys there are answered and Escape ends" \
+  setup_focus_leaves_the_hidden_offer

@@ -4,13 +4,23 @@
 
 UPGRADER_FAILED_PREFIX=$'The Ashmoore upgrader couldn\'t upgrade your screensaver: \r\n\r\n'
 
-# The installed database and the temporary file the copy is built in.
-upgrader_installed() { printf '%s' "$WINEPREFIX/drive_c/windows/porthaven.sdf"; }
-upgrader_temporary() { printf '%s' "$WINEPREFIX/drive_c/windows/porthaven.sdf.upgrading"; }
+# The installed database, and the temporary files copies are built in.
+upgrader_windows() { printf '%s' "$WINEPREFIX/drive_c/windows"; }
+upgrader_installed() { printf '%s' "$(upgrader_windows)/porthaven.sdf"; }
+upgrader_temporaries() { find "$(upgrader_windows)" -maxdepth 1 -iname '~ph*.tmp'; }
+
+upgrader_expect_no_temporary() {
+  local left
+  left=$(upgrader_temporaries)
+  [ -z "$left" ] || e2e_fail "temporary files were left in C:\\windows:" "$left"
+}
 
 # Other cases and earlier runs share the prefix: each case starts without an
 # installed database, or with the one it places there itself.
-upgrader_clear_windows_directory() { rm -f "$(upgrader_installed)" "$(upgrader_temporary)"; }
+upgrader_clear_windows_directory() {
+  rm -f "$(upgrader_installed)"
+  upgrader_temporaries | while IFS= read -r file; do rm -f "$file"; done
+}
 
 # A download whose bytes a copy in text mode or one cut at the first line
 # would change: CR LF lines, a lone LF, a Ctrl-Z and no line end at the end.
@@ -34,7 +44,7 @@ upgrader_installs() {
   # The copy is done before the box shows.
   cmp "$E2E_INSTALL_DIR/team.sdf" "$(upgrader_installed)" ||
     e2e_fail "C:\\windows\\porthaven.sdf is not a copy of the download"
-  [ ! -e "$(upgrader_temporary)" ] || e2e_fail "the temporary file was left in C:\\windows"
+  upgrader_expect_no_temporary
   press OK
   expect_exit 0
   upgrader_clear_windows_directory
@@ -50,7 +60,7 @@ upgrader_missing_file() {
   press OK
   expect_exit 0
   [ ! -e "$(upgrader_installed)" ] || e2e_fail "a failed run installed C:\\windows\\porthaven.sdf"
-  [ ! -e "$(upgrader_temporary)" ] || e2e_fail "a failed run left the temporary file in C:\\windows"
+  upgrader_expect_no_temporary
 }
 
 upgrader_no_argument() {
@@ -71,3 +81,196 @@ e2e_case upgrader-missing-file "upgrader: a missing file gives the failure box e
   upgrader_missing_file
 e2e_case upgrader-no-argument "upgrader: no argument gives the box \"Couldn't upgrade!\"; OK ends the program" \
   upgrader_no_argument
+
+# The names and contents of the files in C:\windows itself, where a stem
+# could reach.
+upgrader_windows_snapshot() {
+  (cd "$(upgrader_windows)" && find . -maxdepth 1 | LC_ALL=C sort &&
+    find . -maxdepth 1 -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum)
+}
+
+# upgrader_refuses DOWNLOAD DESCRIPTION: the download's stem is refused with
+# the failure box, and every file of C:\windows stays as it was.
+upgrader_refuses() {
+  local before=$E2E_CASE_DIR/windows.before after=$E2E_CASE_DIR/windows.after
+  upgrader_windows_snapshot >"$before"
+  start_program upgrader.exe "$1"
+  wait_for_box "Screensaver upgrade"
+  expect_box_text "${UPGRADER_FAILED_PREFIX}$2"
+  upgrader_windows_snapshot >"$after"
+  cmp -s "$before" "$after" ||
+    e2e_fail "C:\\windows changed for $1:" "$(diff "$before" "$after")"
+  press OK
+  expect_exit 0
+}
+
+# A stem cut at a NUL by the system's calls would name a file of C:\windows
+# that exists: a planted one, win.ini, the saver; a UTF-16 first line holds
+# NULs too.
+upgrader_nul_stem() {
+  upgrader_clear_windows_directory
+  install_programs upgrader.exe
+  printf 'planted by the case\r\n' >"$(upgrader_windows)/planted.txt"
+  printf 'porthaven\r\nthe installed one\r\n' >"$(upgrader_installed)"
+  local first_line
+  for first_line in 'planted.txt\0' 'win.ini\0.sdf' 'porthaven\0' '\xff\xfep\0o\0r\0t\0h\0a\0v\0e\0n\0'; do
+    printf "${first_line}\\r\\nPorthaven v Eastwick\\r\\nEnd Ads" | write_fixture nul.sdf --raw
+    upgrader_refuses "$E2E_INSTALL_WINDIR\\nul.sdf" "Bad file name or number"
+  done
+  rm -f "$(upgrader_windows)/planted.txt"
+  upgrader_clear_windows_directory
+}
+
+# Names the system gives to devices are no files to read: each fails at
+# once, well before the case's time-out, with error 52, and nothing is
+# written.
+upgrader_device_source() {
+  upgrader_clear_windows_directory
+  install_programs upgrader.exe
+  local source
+  for source in aux com1 CON nul '\\.\COM1' "$E2E_INSTALL_WINDIR\\aux.sdf" "$E2E_INSTALL_WINDIR\\com1.sdf"; do
+    local started=$SECONDS
+    start_program upgrader.exe "$source"
+    wait_for_box "Screensaver upgrade" 10
+    [ $((SECONDS - started)) -le 10 ] || e2e_fail "the failure for $source took $((SECONDS - started))s"
+    expect_box_text "${UPGRADER_FAILED_PREFIX}Bad file name or number"
+    press OK
+    expect_exit 0
+    [ ! -e "$(upgrader_installed)" ] || e2e_fail "the source $source installed C:\\windows\\porthaven.sdf"
+    upgrader_expect_no_temporary
+  done
+}
+
+# upgrader_boxes TITLE: how many boxes so titled the running upgraders show.
+upgrader_boxes() {
+  { probe list --exe upgrader.exe --title "$1" || true; } | grep -c '#32770' || true
+}
+
+# Two upgraders started together, ten times: each run ends with a whole
+# database, one of the two downloads, and both say so.
+upgrader_two_at_once() {
+  upgrader_clear_windows_directory
+  install_programs upgrader.exe
+  { printf 'porthaven\r\n'; head -c 3000000 /dev/urandom; } | write_fixture first.sdf --raw
+  { printf 'porthaven\r\n'; head -c 3000000 /dev/urandom; } | write_fixture second.sdf --raw
+  local round first second deadline
+  for round in 1 2 3 4 5 6 7 8 9 10; do
+    printf 'porthaven\r\nthe older one\r\n' >"$(upgrader_installed)"
+    start_program upgrader.exe "$E2E_INSTALL_WINDIR\\first.sdf"
+    first=$E2E_PROGRAM_PID
+    start_program upgrader.exe "$E2E_INSTALL_WINDIR\\second.sdf"
+    second=$E2E_PROGRAM_PID
+    # Each keeps its box up until OK: a lock kept through the box would
+    # make the other give up.
+    deadline=$((SECONDS + E2E_TIMEOUT))
+    until [ "$(upgrader_boxes "Screensaver upgraded!")" -eq 2 ]; do
+      [ "$SECONDS" -lt "$deadline" ] ||
+        e2e_fail "round $round: not both upgraders said \"Screensaver upgraded!\"; their windows:" \
+          "$(probe list --exe upgrader.exe || true)"
+      sleep 0.2
+    done
+    cmp -s "$(upgrader_installed)" "$E2E_INSTALL_DIR/first.sdf" ||
+      cmp -s "$(upgrader_installed)" "$E2E_INSTALL_DIR/second.sdf" ||
+      e2e_fail "round $round: C:\\windows\\porthaven.sdf is neither download, whole ($(stat -c %s "$(upgrader_installed)" 2>&1))"
+    upgrader_expect_no_temporary
+    while kill -0 "$first" 2>/dev/null || kill -0 "$second" 2>/dev/null; do
+      probe press --exe upgrader.exe --title "Screensaver upgraded!" OK >/dev/null || true
+      [ "$SECONDS" -lt "$deadline" ] || e2e_fail "round $round: the upgraders did not end after OK"
+      sleep 0.2
+    done
+    wait "$first" "$second" || true
+  done
+  upgrader_clear_windows_directory
+}
+
+# A folder whose name is outside the ANSI code page, as a Cyrillic user
+# name gives the downloads folder.
+upgrader_unicode_folder() {
+  upgrader_clear_windows_directory
+  install_programs upgrader.exe
+  mkdir -p "$E2E_INSTALL_DIR/Загрузки"
+  upgrader_write_download
+  mv "$E2E_INSTALL_DIR/team.sdf" "$E2E_INSTALL_DIR/Загрузки/team.sdf"
+  start_program upgrader.exe "$E2E_INSTALL_WINDIR\\Загрузки\\team.sdf"
+  wait_for_box "Screensaver upgraded!"
+  cmp "$E2E_INSTALL_DIR/Загрузки/team.sdf" "$(upgrader_installed)" ||
+    e2e_fail "C:\\windows\\porthaven.sdf is not a copy of the download"
+  press OK
+  expect_exit 0
+  upgrader_clear_windows_directory
+}
+
+# A directory where the database belongs is no database: it stays where it
+# is, with what it holds, and nothing is left beside it.
+upgrader_directory_target() {
+  upgrader_clear_windows_directory
+  install_programs upgrader.exe
+  mkdir -p "$(upgrader_installed)"
+  printf 'kept\r\n' >"$(upgrader_installed)/inside.txt"
+  upgrader_write_download
+  upgrader_refuses "$E2E_INSTALL_WINDIR\\team.sdf" "Path/File access error"
+  [ "$(cat "$(upgrader_installed)/inside.txt")" = $'kept\r' ] ||
+    e2e_fail "the directory C:\\windows\\porthaven.sdf lost what it held"
+  rm -rf "$(upgrader_installed)"
+}
+
+# upgrader_installs_as STEM: a download whose first line is STEM installs
+# as C:\windows\STEM.sdf; the box's OK ends the program.
+upgrader_installs_as() {
+  printf '%s\r\nPorthaven v Eastwick\r\nEnd Ads' "$1" | write_fixture named.sdf --raw
+  start_program upgrader.exe "$E2E_INSTALL_WINDIR\\named.sdf"
+  wait_for_box "Screensaver upgraded!"
+  cmp -s "$E2E_INSTALL_DIR/named.sdf" "$(upgrader_windows)/$1.sdf" ||
+    e2e_fail "C:\\windows\\$1.sdf is not a copy of the download"
+  upgrader_expect_no_temporary
+  press OK
+  expect_exit 0
+}
+
+# The longest stem whose destination, C:\windows\ + stem + .sdf, fits the
+# 259 characters of a path installs; one more character is refused.
+upgrader_long_stem() {
+  upgrader_clear_windows_directory
+  install_programs upgrader.exe
+  local longest
+  longest=$(printf 's%.0s' $(seq 244))
+  upgrader_installs_as "$longest"
+  rm -f "$(upgrader_windows)/$longest.sdf"
+  printf '%s\r\nEnd Ads' "${longest}s" | write_fixture named.sdf --raw
+  upgrader_refuses "$E2E_INSTALL_WINDIR\\named.sdf" "Bad file name or number"
+}
+
+# A read-only download installs as a writable file, and the next upgrade
+# replaces it.
+upgrader_read_only_download() {
+  upgrader_clear_windows_directory
+  install_programs upgrader.exe
+  local round
+  for round in 1 2; do
+    upgrader_write_download
+    chmod a-w "$E2E_INSTALL_DIR/team.sdf"
+    start_program upgrader.exe "$E2E_INSTALL_WINDIR\\team.sdf"
+    wait_for_box "Screensaver upgraded!"
+    [ -w "$(upgrader_installed)" ] && [ "$(stat -c %A "$(upgrader_installed)" | cut -c 3)" = w ] ||
+      e2e_fail "round $round: C:\\windows\\porthaven.sdf is read-only ($(stat -c %A "$(upgrader_installed)"))"
+    press OK
+    expect_exit 0
+    chmod u+w "$E2E_INSTALL_DIR/team.sdf"
+  done
+  upgrader_clear_windows_directory
+}
+
+e2e_case upgrader-nul-stem "upgrader: a first line with a NUL is refused; every file of C:\\windows stays as it was" \
+  upgrader_nul_stem
+e2e_case upgrader-device-source "upgrader: a device named as the download fails at once" \
+  upgrader_device_source
+e2e_case upgrader-two-at-once "upgrader: two upgraders started together leave a whole database, ten times out of ten" \
+  upgrader_two_at_once
+e2e_case upgrader-unicode-folder "upgrader: a download in a folder with a Cyrillic name installs" \
+  upgrader_unicode_folder
+e2e_case upgrader-directory-target "upgrader: a directory named porthaven.sdf in C:\\windows stays, and the failure box says so" \
+  upgrader_directory_target
+e2e_case upgrader-long-stem "upgrader: a stem of 244 characters (a 259-character destination) installs; 245 are refused" \
+  upgrader_long_stem
+e2e_case upgrader-read-only-download "upgrader: a read-only download installs as a writable C:\\windows\\porthaven.sdf, which the next upgrade replaces" \
+  upgrader_read_only_download

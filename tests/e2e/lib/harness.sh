@@ -225,6 +225,15 @@ move_mouse() {
   probe move --exe "$E2E_PROGRAM_EXE" "$@" >/dev/null || e2e_fail "cannot move the pointer to $*: $(e2e_last_probe_error)"
 }
 
+# expect_priority CLASS WINDOW OPTIONS...: the process of the program's
+# window that the winprobe options name runs at this priority class.
+expect_priority() {
+  local expected=$1 shown
+  shift
+  shown=$(probe priority --exe "$E2E_PROGRAM_EXE" "$@") || e2e_fail "cannot read the priority: $(e2e_last_probe_error)"
+  [ "$shown" = "$expected" ] || e2e_fail "$E2E_PROGRAM_EXE runs at $shown priority, not $expected"
+}
+
 # screenshot FILE: the whole display as a PNG.
 screenshot() { xwd -root -silent -display "$DISPLAY" | convert xwd:- "png:$1"; }
 

@@ -1,0 +1,174 @@
+// The upgrader's file services: paths in UTF-8 handed to the wide calls, so
+// that a file in any folder can be named; files held against writers; new
+// files that never replace one; plain moves.
+
+#include <memory>
+#include <string>
+
+#include "runtime/platform_error.h"
+#include "win32_errors.h"
+#include "win32_file_streams.h"
+#include "win32_platform.h"
+
+namespace porthaven {
+
+namespace {
+
+std::wstring WideOf(const std::string& text, UINT codePage) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+  if (length == 0) RaiseError(kBadFileNameOrNumber, "Unicode");
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), length);
+  return wide;
+}
+
+std::string Utf8Of(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
+  return text;
+}
+
+// The wide calls end a path at its first NUL: a path holding one would name
+// another file than the one given.
+std::wstring WidePath(const std::string& path) {
+  if (path.empty() || path.find('\0') != std::string::npos) RaiseError(kBadFileNameOrNumber, "Open");
+  return WideOf(path, CP_UTF8);
+}
+
+// A device's full path is \\.\NAME, and so is that of a device name
+// (aux; C:\dir\com1.sdf too on most versions of Windows): those are known
+// without being opened. The file type of what was opened tells the rest.
+bool NamesADevice(Win32Platform& platform, const std::string& path) {
+  return platform.FullPathOf(path).rfind("\\\\.\\", 0) == 0;
+}
+
+FileKind KindOfHandle(HANDLE file) {
+  if (GetFileType(file) != FILE_TYPE_DISK) return FileKind::kDevice;
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!GetFileInformationByHandle(file, &information)) return FileKind::kDevice;
+  return (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? FileKind::kDirectory
+                                                                     : FileKind::kRegularFile;
+}
+
+class Win32HeldFile : public HeldFile {
+ public:
+  // Takes `file` over: it closes when this object goes.
+  explicit Win32HeldFile(HANDLE file) : file_(file), source_(ByteSourceOfHandle(file)) {}
+
+  std::size_t Read(char* buffer, std::size_t size) override { return source_->Read(buffer, size); }
+  long long Size() const override { return size_; }
+  void Rewind() override {
+    if (!SetFilePointerEx(file_, LARGE_INTEGER{}, nullptr, FILE_BEGIN)) RaiseLastWin32Error("Seek");
+  }
+
+  // Checks what was opened before a byte of it is read: a port or a console
+  // would wait for input for ever.
+  void CheckRegularFile() {
+    switch (KindOfHandle(file_)) {
+      case FileKind::kRegularFile: break;
+      case FileKind::kDirectory: RaiseError(kPathFileAccessError, "Open");
+      default: RaiseError(kBadFileNameOrNumber, "Open");
+    }
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file_, &size)) RaiseLastWin32Error("Open");
+    size_ = size.QuadPart;
+  }
+
+ private:
+  HANDLE file_;  // owned by source_
+  std::unique_ptr<ByteSource> source_;
+  long long size_ = 0;
+};
+
+}  // namespace
+
+std::string Win32Platform::UnicodeCommandLine() {
+  const wchar_t* line = GetCommandLineW();
+  return ArgumentsOfCommandLine(line ? Utf8Of(line) : std::string());
+}
+
+std::string Win32Platform::UnicodeOfAnsi(const std::string& ansiText) {
+  return Utf8Of(WideOf(ansiText, CP_ACP));
+}
+
+std::string Win32Platform::FullPathOf(const std::string& path) {
+  const std::wstring wide = WidePath(path);
+  std::wstring full(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0) RaiseLastWin32Error("FullPath");
+    const bool fits = length < full.size();
+    full.resize(length);
+    if (fits) return Utf8Of(full);
+  }
+}
+
+FileKind Win32Platform::KindOfFile(const std::string& path) {
+  if (NamesADevice(*this, path)) return FileKind::kDevice;
+  // Opened for no access at all, which reads nothing and stands in nobody's
+  // way; backup semantics let a directory be opened too.
+  HANDLE file = CreateFileW(WidePath(path).c_str(), 0,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    if (GetLastError() == ERROR_FILE_NOT_FOUND) return FileKind::kNone;
+    RaiseLastWin32Error("Open");
+  }
+  const FileKind kind = KindOfHandle(file);
+  CloseHandle(file);
+  return kind;
+}
+
+std::unique_ptr<HeldFile> Win32Platform::OpenHeldFile(const std::string& path) {
+  // A port is not even opened: that alone can change its lines.
+  if (NamesADevice(*this, path)) RaiseError(kBadFileNameOrNumber, "Open");
+  // Others may read while it is held, nobody may write to it or delete it.
+  HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) RaiseLastWin32Error("Open");
+  auto held = std::make_unique<Win32HeldFile>(file);
+  held->CheckRegularFile();
+  return held;
+}
+
+std::unique_ptr<ByteSink> Win32Platform::CreateNewFile(const std::string& path) {
+  const std::wstring wide = WidePath(path);
+  // Nobody else opens it while it is written.
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    // A directory of that name is reported as "access denied".
+    if (GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      RaiseError(kFileAlreadyExists, "Open");
+    }
+    RaiseError(ErrorNumberOfWin32Error(error), "Open");
+  }
+  return ByteSinkOfHandle(file);
+}
+
+void Win32Platform::MoveOver(const std::string& from, const std::string& to) {
+  const std::wstring source = WidePath(from);
+  const std::wstring target = WidePath(to);
+  // A read-only file would refuse to be replaced, and so every later move.
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+      !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    SetFileAttributesW(target.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
+  }
+  if (!MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    RaiseLastWin32Error("MoveFile");
+  }
+}
+
+void Win32Platform::RemoveUnicodeFile(const std::string& path) {
+  if (!DeleteFileW(WidePath(path).c_str())) RaiseLastWin32Error("Kill");
+}
+
+}  // namespace porthaven
