@@ -31,6 +31,10 @@ class HeldFile : public ByteSource {
 class FileInstalling {
  public:
   virtual ~FileInstalling() = default;
+  // Writes the Windows directory, in the ANSI code page, into `buffer` (not
+  // beyond `size`) and gives the length of the path; 0 on failure, more than
+  // `size` when it does not fit.
+  virtual unsigned ReadWindowsDirectory(char* buffer, unsigned size) = 0;
   // The command line's argument text (as CommandLine), read as Unicode.
   virtual std::string UnicodeCommandLine() = 0;
   // Text in the ANSI code page as UTF-8; error 52 when the bytes are not

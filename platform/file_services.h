@@ -18,8 +18,7 @@ class FileReading {
   TextInput OpenForInput(const std::string& path) { return TextInput(OpenFileForReading(path)); }
 };
 
-// Reading, writing, moving and removing files, and where Windows keeps its
-// own.
+// Reading, writing, moving and removing files.
 class FileServices : public FileReading {
  public:
   // Creates the file, or empties it when it exists.
@@ -28,9 +27,6 @@ class FileServices : public FileReading {
   // Moves `from` over `to` in one step, replacing `to` when it exists.
   virtual void MoveFileReplacing(const std::string& from, const std::string& to) = 0;
   virtual void RemoveFile(const std::string& path) = 0;
-  // Writes the Windows directory into `buffer` (not beyond `size`) and gives
-  // the length of the path; 0 on failure, more than `size` when it does not fit.
-  virtual unsigned ReadWindowsDirectory(char* buffer, unsigned size) = 0;
 };
 
 }  // namespace porthaven

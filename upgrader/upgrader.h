@@ -4,6 +4,7 @@
 
 namespace porthaven {
 
+class FileInstalling;
 class PlatformServices;
 
 // The size of the buffer that ReadWindowsDirectory fills.
@@ -22,6 +23,6 @@ void UpgraderMain(PlatformServices& platform);
 // The Windows directory, as ReadWindowsDirectory reports it. Raises error 76
 // when the directory cannot be determined: the call reports no characters, or
 // more than the buffer holds.
-std::string WindowsDirectory(PlatformServices& platform);
+std::string WindowsDirectory(FileInstalling& files);
 
 }  // namespace porthaven

@@ -81,7 +81,8 @@ std::optional<std::string> RegionalDateWarning(const DatabaseSources& sources, C
   std::string warning;
   if (!uk.IsDate() || !us.IsDate() || uk.value->date != us.value->date) {
     warning = quoted + " reads differently under UK and US settings: " +
-              Describe(sources.regional, uk, dateLine) + "; " + Describe(sources.regional, us, dateLine);
+              Describe(sources.regional, uk, dateLine) + "; " +
+              Describe(sources.regional, us, dateLine);
   } else if (const SettingReading& own = checked == CheckRegion::UK ? uk : us; !InOwnOrder(own)) {
     // The other setting's order is no surprise when both read one date.
     warning = quoted + " is read under " + own.name + " settings" + HowRead(own) +
