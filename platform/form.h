@@ -63,6 +63,9 @@ struct ControlSpec {
   std::string tooltip{};
   PointerShape pointer = PointerShape::Default;
   bool cancelButton = false;  // Escape presses it
+  // A label that opens something when clicked: it is in the Tab order,
+  // Enter and Space click it, and accessibility clients see it as a link.
+  bool link = false;
   std::string image{};        // name of an image carried with the program
   int interval = 0;           // timers: milliseconds
   bool enabled = true;        // timers: running from load
@@ -79,6 +82,9 @@ struct FormSpec {
   bool maximised = false;
   bool showInTaskbar = true;
   bool keyPreview = false;  // the window sees keys before its controls
+  // Under a high-contrast scheme the window's fixed colours give way to the
+  // system's, as a dialog's should; a full-screen show keeps its own.
+  bool systemColoursInHighContrast = false;
   std::string icon{};
   std::vector<ControlSpec> controls{};
 };

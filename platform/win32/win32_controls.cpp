@@ -69,6 +69,7 @@ Win32Control::Win32Control(Win32Form& form, const ControlSpec& design, Win32Cont
       autoSize_(design.autoSize),
       border_(design.border),
       cancelButton_(design.cancelButton),
+      link_(design.link),
       pointer_(design.pointer),
       tooltip_(design.tooltip),
       imageName_(design.image),
@@ -287,29 +288,35 @@ HCURSOR Win32Control::Pointer() const {
   return nullptr;
 }
 
-COLORREF Win32Control::Background() const {
-  const COLORREF behind = container_ ? container_->Background() : form_.Background();
+Shade Win32Control::BackgroundShade() const {
+  const ColourScheme& scheme = form_.Colours();
   switch (backColour_.kind) {
-    case Colour::Kind::Rgb: return ColourRef(backColour_.rgb);
-    case Colour::Kind::SystemMenu: return GetSysColor(COLOR_MENU);
-    case Colour::Kind::Transparent: return behind;
-    case Colour::Kind::Default: break;
+    case Colour::Kind::Rgb: return form_.FixedBackground(backColour_.rgb);
+    case Colour::Kind::SystemMenu: return {scheme.Colour(COLOR_MENU), COLOR_MENU};
+    case Colour::Kind::Transparent: break;
+    case Colour::Kind::Default:
+      if (kind_ == ControlKind::TextBox) return {scheme.Colour(COLOR_WINDOW), COLOR_WINDOW};
+      if (kind_ != ControlKind::Label && kind_ != ControlKind::Frame) {
+        return {scheme.Colour(COLOR_BTNFACE), COLOR_BTNFACE};
+      }
+      break;
   }
-  switch (kind_) {
-    case ControlKind::Label:
-    case ControlKind::Frame: return behind;
-    case ControlKind::TextBox: return GetSysColor(COLOR_WINDOW);
-    default: return GetSysColor(COLOR_BTNFACE);
-  }
+  return container_ ? container_->BackgroundShade() : form_.BackgroundShade();
 }
 
 COLORREF Win32Control::Foreground() const {
+  const ColourScheme& scheme = form_.Colours();
+  const Shade behind = BackgroundShade();
+  if (form_.SystemColoursOnly()) {
+    return scheme.Colour(link_ ? COLOR_HOTLIGHT : TextColourIndexOn(behind.systemIndex));
+  }
   switch (foreColour_.kind) {
     case Colour::Kind::Rgb: return ColourRef(foreColour_.rgb);
-    case Colour::Kind::SystemMenu: return GetSysColor(COLOR_MENUTEXT);
+    case Colour::Kind::SystemMenu: return scheme.Colour(COLOR_MENUTEXT);
     default: break;
   }
-  return GetSysColor(kind_ == ControlKind::TextBox ? COLOR_WINDOWTEXT : COLOR_BTNTEXT);
+  if (behind.systemIndex == kFixedColour) return ReadableTextOn(behind.colour);
+  return scheme.Colour(TextColourIndexOn(behind.systemIndex));
 }
 
 bool Win32Control::HasOwnColours() const {
@@ -386,7 +393,7 @@ void Win32Control::PaintContent(HDC dc, const RECT& area) {
 }
 
 LRESULT Win32Control::PaintButtonCaption(const NMCUSTOMDRAW& draw) const {
-  return DrawButtonCaption(draw, text_, font_.get());
+  return DrawButtonCaption(draw, text_, font_.get(), Foreground());
 }
 
 void Win32Control::PaintFrameOutline(HDC dc) const {

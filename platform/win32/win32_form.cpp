@@ -290,12 +290,23 @@ void Win32Form::DestroyWindowOf() {
 
 WindowHandle Win32Form::Handle() const { return reinterpret_cast<WindowHandle>(window_); }
 
-COLORREF Win32Form::Background() const {
+Shade Win32Form::BackgroundShade() const {
   switch (design_.backColour.kind) {
-    case Colour::Kind::Rgb: return ColourRef(design_.backColour.rgb);
-    case Colour::Kind::SystemMenu: return GetSysColor(COLOR_MENU);
-    default: return GetSysColor(COLOR_BTNFACE);
+    case Colour::Kind::Rgb: return FixedBackground(design_.backColour.rgb);
+    case Colour::Kind::SystemMenu: return {Colours().Colour(COLOR_MENU), COLOR_MENU};
+    default: return {Colours().Colour(COLOR_BTNFACE), COLOR_BTNFACE};
   }
+}
+
+const ColourScheme& Win32Form::Colours() const { return platform_.Colours(); }
+
+bool Win32Form::SystemColoursOnly() const {
+  return design_.systemColoursInHighContrast && Colours().HighContrast();
+}
+
+Shade Win32Form::FixedBackground(Rgb rgb) const {
+  if (SystemColoursOnly()) return {Colours().Colour(COLOR_WINDOW), COLOR_WINDOW};
+  return {ColourRef(rgb)};
 }
 
 HBRUSH Win32Form::Brush(COLORREF colour) {
@@ -449,6 +460,11 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       Deliver([this] { events_.CloseRequested(*this); });
       return 0;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      // A new scheme, or high contrast turned on or off: painted afresh.
+      RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+      return DefWindowProcA(window, message, wParam, lParam);
     case WM_ACTIVATE:
       // Like a dialog: the focused control is kept while the window is inactive.
       if (LOWORD(wParam) == WA_INACTIVE) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "win32_colours.h"
 #include "win32_gdi.h"
 #include "win32_image.h"
 #include "win32_label_layer.h"
@@ -80,8 +81,11 @@ class Win32Control : public Control {
   const std::string& Tooltip() const { return tooltip_; }
   // The pointer shown over the control; nullptr for the default.
   HCURSOR Pointer() const;
-  // The colour behind the control's content and its text colour.
-  COLORREF Background() const;
+  // The colour behind the control's content and its text colour. A text in
+  // no colour of its own takes the system's text colour made for the system
+  // colour behind it, or black or white, whichever reads on a fixed one.
+  Shade BackgroundShade() const;
+  COLORREF Background() const { return BackgroundShade().colour; }
   COLORREF Foreground() const;
   bool HasOwnColours() const;
   // The window is gone with its form.
@@ -121,6 +125,7 @@ class Win32Control : public Control {
   bool autoSize_;
   bool border_;
   bool cancelButton_;
+  bool link_;
   PointerShape pointer_;
   std::string tooltip_;
   std::string imageName_;
@@ -165,7 +170,15 @@ class Win32Form : public Form {
   void StopTimers();
   bool PreviewsKeys() const { return keyPreview_; }
   FormEvents& Events() { return events_; }
-  COLORREF Background() const;
+  Shade BackgroundShade() const;
+  COLORREF Background() const { return BackgroundShade().colour; }
+  // The colour scheme the form paints with, and whether its design's fixed
+  // colours give way to the scheme's now.
+  const ColourScheme& Colours() const;
+  bool SystemColoursOnly() const;
+  // A fixed colour of the design as painted: under a high-contrast scheme
+  // of a form that follows it, the system's window colour.
+  Shade FixedBackground(Rgb rgb) const;
   HBRUSH Brush(COLORREF colour);
   DrawingContexts& Drawing();
   Win32Control* ControlOfWindow(HWND window);
