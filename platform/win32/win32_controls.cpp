@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/platform_error.h"
+#include "win32_accessible.h"
 #include "win32_button_face.h"
 #include "win32_fonts.h"
 #include "win32_form.h"
@@ -44,6 +45,11 @@ SIZE OuterSize(HWND window, int contentWidth, int contentHeight) {
   AdjustWindowRectEx(&rect, static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE)), FALSE,
                      static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE)));
   return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// The table's first rows lie on top and come first in the Tab order.
+void PlaceAfterEarlierRows(HWND window) {
+  SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 constexpr int kLabelBorder = 1;  // pixels of a bordered label's line
@@ -99,6 +105,7 @@ void Win32Control::CreateWindowOf() {
   if (kind_ == ControlKind::Label) {
     (container_ ? container_->Labels() : form_.Labels()).Add(*this);
     FitContent();
+    if (link_) CreateLinkWindow();
     return;
   }
   const char* windowClass = kPanelClass;
@@ -135,10 +142,26 @@ void Win32Control::CreateWindowOf() {
                             height_, ContainerWindow(),
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), Instance(), this);
   if (!window_) RaiseError(kOutOfMemory, "LoadForm");
-  // The table's first rows lie on top and come first in the Tab order.
-  SetWindowPos(window_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  PlaceAfterEarlierRows(window_);
   SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   FitContent();
+}
+
+void Win32Control::CreateLinkWindow() {
+  standIn_ = CreateWindowExA(WS_EX_NOPARENTNOTIFY, kLinkClass, AccessibleNameOf(text_).c_str(),
+                             WS_CHILD | WS_TABSTOP | (visible_ ? WS_VISIBLE : 0), left_, top_, 0,
+                             0, ContainerWindow(), nullptr, Instance(), this);
+  if (!standIn_) RaiseError(kOutOfMemory, "LoadForm");
+  PlaceAfterEarlierRows(standIn_);
+}
+
+void Win32Control::CreatePromptWindow() {
+  if (standIn_) return;
+  standIn_ = CreateWindowExA(WS_EX_NOPARENTNOTIFY, "STATIC", AccessibleNameOf(text_).c_str(),
+                             WS_CHILD | SS_NOPREFIX, left_, top_, 0, 0, ContainerWindow(),
+                             nullptr, Instance(), nullptr);
+  if (!standIn_) RaiseError(kOutOfMemory, "LoadForm");
+  PlaceAfterEarlierRows(standIn_);
 }
 
 // A hidden label is neither repainted nor measured here: the message
@@ -179,6 +202,7 @@ void Win32Control::SetText(std::string_view text) {
       text_ = std::string(text);
       FitContent();
     });
+    if (standIn_) SetWindowTextA(standIn_, AccessibleNameOf(text_).c_str());
     return;
   }
   text_ = std::string(text);
@@ -197,6 +221,7 @@ void Win32Control::SetVisible(bool visible) {
     visible_ = visible;
     InvalidateLabel();
     if (!tooltip_.empty()) form_.MoveTooltip(*this);
+    if (link_ && standIn_) ShowWindow(standIn_, visible ? SW_SHOWNA : SW_HIDE);
     return;
   }
   visible_ = visible;
@@ -274,9 +299,20 @@ void Win32Control::SetAlignment(Alignment alignment) {
 }
 
 void Win32Control::SetFocus() {
+  if (link_ && standIn_) ::SetFocus(standIn_);
   if (!window_) return;
   ::SetFocus(window_);
   if (kind_ == ControlKind::TextBox) SendMessageA(window_, EM_SETSEL, 0, -1);
+}
+
+bool Win32Control::HasFocus() const {
+  HWND focus = GetFocus();
+  return focus && focus == (window_ ? window_ : standIn_);
+}
+
+void Win32Control::Click() {
+  const std::string name = name_;
+  form_.Deliver([this, name] { form_.Events().Click(name); });
 }
 
 HCURSOR Win32Control::Pointer() const {
@@ -371,9 +407,30 @@ void Win32Control::PaintLabel(HDC dc) const {
   SelectedObject font(dc, font_.get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, Foreground());
-  DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &box,
-            TextFormat(alignment_) | DT_NOPREFIX | DT_EXPANDTABS |
-                (autoSize_ ? 0u : static_cast<UINT>(DT_WORDBREAK)));
+  const UINT format = TextFormat(alignment_) | DT_NOPREFIX | DT_EXPANDTABS |
+                      (autoSize_ ? 0u : static_cast<UINT>(DT_WORDBREAK));
+  DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &box, format);
+  // The focus rectangle, unless the system hides focus cues until the
+  // keyboard is used.
+  if (link_ && HasFocus() && !(SendMessageA(standIn_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+    const RECT extent = TextExtent(dc, box, format);
+    DrawFocusRect(dc, &extent);
+  }
+}
+
+RECT Win32Control::TextExtent(HDC dc, const RECT& box, UINT format) const {
+  RECT extent = box;
+  DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &extent, format | DT_CALCRECT);
+  const int width = extent.right - extent.left;
+  const int room = box.right - box.left;
+  const int shift = alignment_ == Alignment::Centre  ? (room - width) / 2
+                    : alignment_ == Alignment::Right ? room - width
+                                                     : 0;
+  OffsetRect(&extent, shift, 0);
+  // A pixel of room around the text, inside the box.
+  InflateRect(&extent, 1, 0);
+  IntersectRect(&extent, &extent, &box);
+  return extent;
 }
 
 void Win32Control::PaintContent(HDC dc, const RECT& area) {
@@ -418,6 +475,50 @@ void Win32Control::PaintFrameOutline(HDC dc) const {
             DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
+LRESULT CALLBACK Win32Control::LinkProcedure(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+  auto* link = WindowOwner<Win32Control>(window, message, lParam);
+  if (!link) return DefWindowProcA(window, message, wParam, lParam);
+  if (message == WM_NCCREATE) link->standIn_ = window;
+  return link->HandleLinkMessage(message, wParam, lParam);
+}
+
+LRESULT Win32Control::HandleLinkMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND window = standIn_;
+  switch (message) {
+    case WM_GETDLGCODE: {
+      // Enter and Space are the link's, not the dialog manager's.
+      const auto* key = reinterpret_cast<const MSG*>(lParam);
+      const bool enter = key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN;
+      const bool space = key && key->message == WM_CHAR && key->wParam == ' ';
+      return enter || space ? DLGC_WANTMESSAGE : 0;
+    }
+    case WM_KEYDOWN: {
+      const bool repeated = (lParam & (1 << 30)) != 0;
+      if ((wParam == VK_RETURN || wParam == VK_SPACE) && !repeated) Click();
+      return 0;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      InvalidateLabel();
+      return 0;
+    case WM_UPDATEUISTATE: {
+      const LRESULT result = DefWindowProcA(window, message, wParam, lParam);
+      InvalidateLabel();
+      return result;
+    }
+    case WM_GETOBJECT:
+      if (const LRESULT answer = AnswerLinkObject(*this, wParam, lParam)) return answer;
+      return DefWindowProcA(window, message, wParam, lParam);
+    case WM_NCDESTROY:
+      SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+      standIn_ = nullptr;
+      return DefWindowProcA(window, message, wParam, lParam);
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
+
 LRESULT CALLBACK Win32Control::OwnClassProcedure(HWND window, UINT message, WPARAM wParam,
                                                  LPARAM lParam) {
   auto* control = WindowOwner<Win32Control>(window, message, lParam);
@@ -445,6 +546,9 @@ LRESULT Win32Control::HandleOwnClassMessage(UINT message, WPARAM wParam, LPARAM 
     case WM_CAPTURECHANGED:
       HandleClick(message, lParam);
       return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT answer = AnswerContainerObject(window, wParam, lParam)) return answer;
+      return DefWindowProcA(window, message, wParam, lParam);
     case WM_NCDESTROY:
       SetWindowLongPtrA(window, GWLP_USERDATA, 0);
       window_ = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/platform_error.h"
+#include "win32_accessible.h"
 #include "win32_paint.h"
 #include "win32_platform.h"
 #include "win32_units.h"
@@ -59,6 +60,7 @@ void RegisterFormClasses() {
   RegisterClassOf(kPanelClass, &Win32Control::OwnClassProcedure);
   RegisterClassOf(kPictureClass, &Win32Control::OwnClassProcedure);
   RegisterClassOf(kFrameClass, &Win32Control::OwnClassProcedure);
+  RegisterClassOf(kLinkClass, &Win32Control::LinkProcedure);
   registered = true;
 }
 
@@ -110,6 +112,7 @@ void Win32Form::Create() {
 }
 
 void Win32Form::CreateControlsIn(const std::string& parent, Win32Control* container, int& count) {
+  Win32Control* previous = nullptr;
   for (const ControlSpec& row : design_.controls) {
     if (row.kind == ControlKind::Timer || row.parent != parent) continue;
     if (controlsByName_.count(row.name)) continue;
@@ -118,6 +121,10 @@ void Win32Form::CreateControlsIn(const std::string& parent, Win32Control* contai
     Win32Control& made = *control;
     controls_.push_back(std::move(control));
     controlsByName_[row.name] = &made;
+    if (row.kind == ControlKind::TextBox && previous && previous->Kind() == ControlKind::Label) {
+      previous->CreatePromptWindow();
+    }
+    previous = &made;
     made.CreateWindowOf();
     if (made.Window()) controlsByWindow_[made.Window()] = &made;
     if (!made.Tooltip().empty()) AddTooltip(made);
@@ -323,6 +330,23 @@ Win32Control* Win32Form::ControlOfWindow(HWND window) {
   return found == controlsByWindow_.end() ? nullptr : found->second;
 }
 
+Win32Form* Win32Form::OfWindow(HWND window) {
+  char className[32] = "";
+  if (!window || !GetClassNameA(window, className, sizeof(className)) ||
+      std::string_view(className) != kFormClass) {
+    return nullptr;
+  }
+  return reinterpret_cast<Win32Form*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+std::vector<Win32Control*> Win32Form::ControlsIn(HWND container) const {
+  std::vector<Win32Control*> inside;
+  for (const auto& control : controls_) {
+    if (container && control->ContainerWindow() == container) inside.push_back(control.get());
+  }
+  return inside;
+}
+
 LabelLayer* Win32Form::LabelsOfWindow(HWND window) {
   if (window && window == window_) return &labels_;
   Win32Control* control = ControlOfWindow(window);
@@ -460,6 +484,9 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       Deliver([this] { events_.CloseRequested(*this); });
       return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT answer = AnswerContainerObject(window, wParam, lParam)) return answer;
+      return DefWindowProcA(window, message, wParam, lParam);
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
       // A new scheme, or high contrast turned on or off: painted afresh.

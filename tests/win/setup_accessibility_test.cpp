@@ -1,0 +1,301 @@
+// The settings dialog as accessibility clients (screen readers) read it,
+// through the system's accessibility library, and as the keyboard drives
+// it: the delay box is named by its prompt, the windowless labels and links
+// are children of their containers with their texts and roles, and Tab
+// reaches both links, which Enter and Space follow.
+
+#include <gtest/gtest.h>
+#include <oleacc.h>
+
+#include <string>
+#include <vector>
+
+#include "core/identity.h"
+#include "core/saver_state.h"
+#include "platform/win32/win32_form.h"
+#include "platform/win32/win32_platform.h"
+#include "saver/setup/setup_design.h"
+#include "saver/setup/setup_window.h"
+
+namespace porthaven {
+namespace {
+
+const std::string kDelayPrompt = "Enter the delay between each fixture and team fact/trivia:";
+const std::string kCallsLink = "Visit " + SiteHostDisplay + "/cheapcalls/";
+const std::string kInternetLink = "Visit " + SiteHostDisplay + "/uk/";
+
+// One reference to an accessible object, let go at the end of its scope.
+class Held {
+ public:
+  explicit Held(IAccessible* object = nullptr) : object_(object) {}
+  ~Held() {
+    if (object_) object_->Release();
+  }
+  Held(Held&& other) noexcept : object_(other.object_) { other.object_ = nullptr; }
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+  IAccessible* operator->() const { return object_; }
+  explicit operator bool() const { return object_ != nullptr; }
+
+ private:
+  IAccessible* object_;
+};
+
+VARIANT Self() {
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  return self;
+}
+
+Held ClientObject(HWND window) {
+  IAccessible* object = nullptr;
+  AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                             reinterpret_cast<void**>(&object));
+  return Held(object);
+}
+
+std::string Narrow(BSTR text) {
+  if (!text) return "(none)";
+  const int length = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_ACP, 0, text, -1, narrow.data(), length, nullptr, nullptr);
+  narrow.resize(narrow.size() - 1);
+  SysFreeString(text);
+  return narrow;
+}
+
+std::string NameOf(const Held& object) {
+  BSTR name = nullptr;
+  object->get_accName(Self(), &name);
+  return Narrow(name);
+}
+
+std::string ValueOf(const Held& object) {
+  BSTR value = nullptr;
+  object->get_accValue(Self(), &value);
+  return Narrow(value);
+}
+
+long NumberOf(const Held& object, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*)) {
+  VARIANT answer;
+  VariantInit(&answer);
+  if (FAILED((object.operator->()->*get)(Self(), &answer)) || answer.vt != VT_I4) return -1;
+  return answer.lVal;
+}
+
+long RoleOf(const Held& object) { return NumberOf(object, &IAccessible::get_accRole); }
+long StateOf(const Held& object) { return NumberOf(object, &IAccessible::get_accState); }
+
+// The children of an object, as a client lists them.
+std::vector<Held> ChildrenOf(const Held& parent) {
+  long count = 0;
+  parent->get_accChildCount(&count);
+  std::vector<VARIANT> listed(static_cast<std::size_t>(count));
+  long got = 0;
+  AccessibleChildren(parent.operator->(), 0, count, listed.data(), &got);
+  std::vector<Held> children;
+  for (long i = 0; i < got; ++i) {
+    IAccessible* child = nullptr;
+    if (listed[i].vt == VT_DISPATCH && listed[i].pdispVal) {
+      listed[i].pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&child));
+    }
+    VariantClear(&listed[i]);
+    children.emplace_back(child);
+  }
+  return children;
+}
+
+HWND WindowOf(Form& form, const char* name) {
+  return dynamic_cast<Win32Control&>(form.Item(name)).Window();
+}
+
+// Posts a key press to the focused control and delivers it as the
+// program's event loop does, through the dialog manager.
+void PressKey(HWND dialog, WPARAM key) {
+  HWND focus = GetFocus();
+  PostMessageA(focus, WM_KEYDOWN, key, 1);
+  PostMessageA(focus, WM_KEYUP, key, 0xC0000001);
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (!IsDialogMessageA(dialog, &message)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+  }
+}
+
+// The accessible name of whatever has the focus.
+std::string FocusedName() {
+  Held focused = ClientObject(GetFocus());
+  return focused ? NameOf(focused) : "(nothing)";
+}
+
+class Clicks : public FormEvents {
+ public:
+  void Click(std::string_view control) override { clicked.emplace_back(control); }
+  std::vector<std::string> clicked;
+};
+
+// The client area of a window as it paints it.
+std::vector<COLORREF> Picture(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < client.bottom; ++y) {
+    for (int x = 0; x < client.right; ++x) pixels.push_back(GetPixel(memory, x, y));
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+class SetupAccessibility : public ::testing::Test {
+ protected:
+  void SetUp() override { CoInitialize(nullptr); }
+  void TearDown() override { CoUninitialize(); }
+  Win32Platform platform;
+};
+
+TEST_F(SetupAccessibility, TheDelayBoxIsNamedByItsPrompt) {
+  SaverState state;
+  SetupWindow window(platform, state);
+  Form& form = platform.LoadForm(SetupWindowDesign(), window);
+  Held delayBox = ClientObject(WindowOf(form, "Text1"));
+  ASSERT_TRUE(delayBox);
+  EXPECT_EQ(NameOf(delayBox), kDelayPrompt);
+  EXPECT_EQ(RoleOf(delayBox), ROLE_SYSTEM_TEXT);
+  EXPECT_EQ(ValueOf(delayBox), "7");
+  form.Unload();
+}
+
+TEST_F(SetupAccessibility, LabelsAndLinksAreChildrenOfTheirContainers) {
+  struct Case {
+    const char* container;  // nullptr: the window itself
+    std::string name;
+    long role;
+  } cases[] = {
+      {nullptr, ProductName, ROLE_SYSTEM_STATICTEXT},
+      {"Frame2", "This is measured in seconds. Enter a number between 2 and 30. Most people "
+                 "choose something around 7 seconds.", ROLE_SYSTEM_STATICTEXT},
+      {"Picture1", "Cheap International Phone Calls", ROLE_SYSTEM_STATICTEXT},
+      // Its text opens with a line break.
+      {"Picture1", "Call friends and family abroad for a fraction of the usual cost.",
+       ROLE_SYSTEM_STATICTEXT},
+      {"Picture1", kCallsLink, ROLE_SYSTEM_LINK},
+      {"Picture2", kInternetLink, ROLE_SYSTEM_LINK},
+  };
+  SaverState state;
+  SetupWindow window(platform, state);
+  Form& form = platform.LoadForm(SetupWindowDesign(), window);
+  form.Show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HWND containerWindow = c.container ? WindowOf(form, c.container)
+                                       : reinterpret_cast<HWND>(form.Handle());
+    Held container = ClientObject(containerWindow);
+    ASSERT_TRUE(container);
+    int found = 0;
+    for (const Held& child : ChildrenOf(container)) {
+      if (!child || NameOf(child) != c.name) continue;
+      ++found;
+      EXPECT_EQ(RoleOf(child), c.role);
+      if (c.role == ROLE_SYSTEM_LINK) {
+        EXPECT_EQ(StateOf(child) & (STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_LINKED),
+                  STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_LINKED);
+      }
+      // Where it stands on the screen: inside its container.
+      long left = 0, top = 0, width = 0, height = 0;
+      ASSERT_EQ(child->accLocation(&left, &top, &width, &height, Self()), S_OK);
+      RECT outer;
+      GetWindowRect(containerWindow, &outer);
+      EXPECT_GT(width, 0);
+      EXPECT_GE(left, outer.left);
+      EXPECT_LE(left + width, outer.right);
+      EXPECT_GE(top, outer.top);
+      EXPECT_LE(top + height, outer.bottom);
+    }
+    EXPECT_EQ(found, 1);
+  }
+  form.Unload();
+}
+
+TEST_F(SetupAccessibility, TabReachesBothLinksAndEnterOrSpaceFollowsThem) {
+  Clicks events;
+  Form& form = platform.LoadForm(SetupWindowDesign(), events);
+  form.Show();
+  HWND dialog = reinterpret_cast<HWND>(form.Handle());
+  struct Case {
+    const char* shownPanel;
+    const char* hiddenPanel;
+    const char* link;
+    std::vector<std::string> tabStops;  // from the delay box on
+  } cases[] = {
+      {"Picture1", "Picture2", "Label15",
+       {"Check for upgrades (update fixture list)", "Visit Ashmoore Football Zone", "OK",
+        "Cancel", kCallsLink, kDelayPrompt}},
+      {"Picture2", "Picture1", "Label18",
+       {"Check for upgrades (update fixture list)", "Visit Ashmoore Football Zone", "OK",
+        "Cancel", kInternetLink, "Install Ashmoore Internet now!", kDelayPrompt}},
+  };
+  constexpr int kLinkTabStop = 4;  // after the four buttons
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    form.Item(c.hiddenPanel).SetVisible(false);
+    form.Item(c.shownPanel).SetVisible(true);
+    form.Item("Text1").SetFocus();
+    std::vector<std::string> reached;
+    for (std::size_t i = 0; i < c.tabStops.size(); ++i) {
+      PressKey(dialog, VK_TAB);
+      reached.push_back(FocusedName());
+    }
+    EXPECT_EQ(reached, c.tabStops);
+
+    // On the link: a focus rectangle in its box, and nothing else changed.
+    Control& link = form.Item(c.link);
+    HWND panel = WindowOf(form, c.shownPanel);
+    form.Item("Text1").SetFocus();
+    for (int i = 0; i < kLinkTabStop + 1; ++i) PressKey(dialog, VK_TAB);
+    ASSERT_EQ(FocusedName(), c.tabStops[kLinkTabStop]);
+    const std::vector<COLORREF> focused = Picture(panel);
+    form.Item("Text1").SetFocus();
+    const std::vector<COLORREF> unfocused = Picture(panel);
+    const RECT box = dynamic_cast<Win32Control&>(link).Bounds();
+    RECT client;
+    GetClientRect(panel, &client);
+    int changedInside = 0, changedOutside = 0;
+    for (int y = 0; y < client.bottom; ++y) {
+      for (int x = 0; x < client.right; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * client.right + x;
+        if (focused[at] == unfocused[at]) continue;
+        const POINT point{x, y};
+        ++(PtInRect(&box, point) ? changedInside : changedOutside);
+      }
+    }
+    EXPECT_GT(changedInside, 20) << "no focus rectangle on the link";
+    EXPECT_EQ(changedOutside, 0);
+
+    // Enter and Space on the link, and a client's default action, click it.
+    events.clicked.clear();
+    for (WPARAM key : {VK_RETURN, VK_SPACE}) {
+      link.SetFocus();
+      PressKey(dialog, key);
+    }
+    Held linkObject = ClientObject(GetFocus());
+    ASSERT_TRUE(linkObject);
+    EXPECT_EQ(linkObject->accDoDefaultAction(Self()), S_OK);
+    EXPECT_EQ(events.clicked, std::vector<std::string>(3, c.link));
+  }
+  form.Unload();
+}
+
+}  // namespace
+}  // namespace porthaven
