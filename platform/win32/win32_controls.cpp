@@ -477,10 +477,8 @@ void Win32Control::PaintFrameOutline(HDC dc) const {
 
 LRESULT CALLBACK Win32Control::LinkProcedure(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
-  auto* link = WindowOwner<Win32Control>(window, message, lParam);
-  if (!link) return DefWindowProcA(window, message, wParam, lParam);
-  if (message == WM_NCCREATE) link->standIn_ = window;
-  return link->HandleLinkMessage(message, wParam, lParam);
+  return HandleOwnedMessage(window, message, wParam, lParam, &Win32Control::standIn_,
+                            &Win32Control::HandleLinkMessage);
 }
 
 LRESULT Win32Control::HandleLinkMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -521,10 +519,8 @@ LRESULT Win32Control::HandleLinkMessage(UINT message, WPARAM wParam, LPARAM lPar
 
 LRESULT CALLBACK Win32Control::OwnClassProcedure(HWND window, UINT message, WPARAM wParam,
                                                  LPARAM lParam) {
-  auto* control = WindowOwner<Win32Control>(window, message, lParam);
-  if (!control) return DefWindowProcA(window, message, wParam, lParam);
-  if (message == WM_NCCREATE) control->window_ = window;
-  return control->HandleOwnClassMessage(message, wParam, lParam);
+  return HandleOwnedMessage(window, message, wParam, lParam, &Win32Control::window_,
+                            &Win32Control::HandleOwnClassMessage);
 }
 
 LRESULT Win32Control::HandleOwnClassMessage(UINT message, WPARAM wParam, LPARAM lParam) {

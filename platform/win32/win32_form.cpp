@@ -433,10 +433,8 @@ bool Win32Form::HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, L
 }
 
 LRESULT CALLBACK Win32Form::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* form = WindowOwner<Win32Form>(window, message, lParam);
-  if (!form) return DefWindowProcA(window, message, wParam, lParam);
-  if (message == WM_NCCREATE) form->window_ = window;
-  return form->HandleMessage(message, wParam, lParam);
+  return HandleOwnedMessage(window, message, wParam, lParam, &Win32Form::window_,
+                            &Win32Form::HandleMessage);
 }
 
 LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
