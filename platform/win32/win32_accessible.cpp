@@ -243,12 +243,13 @@ class LabelObject : public AccessibleObject {
   int id_;
 };
 
-// The object of a control of a container: a label's own, or the system's
-// for a control's window.
+// The object of a control of a container: a label's own, or the one its
+// window gives for its client area (the system's for a button or a text
+// box, ours for a panel or a frame).
 IAccessible* ObjectOfControl(const Win32Control& control) {
   if (!control.Window()) return new LabelObject(control.ContainerWindow(), control.Id());
   IAccessible* object = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(control.Window(), static_cast<DWORD>(OBJID_WINDOW),
+  if (FAILED(AccessibleObjectFromWindow(control.Window(), static_cast<DWORD>(OBJID_CLIENT),
                                         __uuidof(IAccessible),
                                         reinterpret_cast<void**>(&object)))) {
     return nullptr;

@@ -178,6 +178,7 @@ TEST_F(SetupAccessibility, TheDelayBoxIsNamedByItsPrompt) {
 }
 
 TEST_F(SetupAccessibility, LabelsAndLinksAreChildrenOfTheirContainers) {
+  constexpr long kSystemsRole = -1;
   struct Case {
     const char* container;  // nullptr: the window itself
     std::string name;
@@ -192,6 +193,10 @@ TEST_F(SetupAccessibility, LabelsAndLinksAreChildrenOfTheirContainers) {
        ROLE_SYSTEM_STATICTEXT},
       {"Picture1", kCallsLink, ROLE_SYSTEM_LINK},
       {"Picture2", kInternetLink, ROLE_SYSTEM_LINK},
+      // The controls with windows are among them, as the system gives them
+      // (Wine gives a button the role of a client area).
+      {"Picture2", "Install Ashmoore Internet now!", kSystemsRole},
+      {"Frame2", kDelayPrompt, ROLE_SYSTEM_TEXT},
   };
   SaverState state;
   SetupWindow window(platform, state);
@@ -206,8 +211,8 @@ TEST_F(SetupAccessibility, LabelsAndLinksAreChildrenOfTheirContainers) {
     int found = 0;
     for (const Held& child : ChildrenOf(container)) {
       if (!child || NameOf(child) != c.name) continue;
+      if (c.role != kSystemsRole && RoleOf(child) != c.role) continue;
       ++found;
-      EXPECT_EQ(RoleOf(child), c.role);
       if (c.role == ROLE_SYSTEM_LINK) {
         EXPECT_EQ(StateOf(child) & (STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_LINKED),
                   STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_LINKED);
@@ -223,7 +228,7 @@ TEST_F(SetupAccessibility, LabelsAndLinksAreChildrenOfTheirContainers) {
       EXPECT_GE(top, outer.top);
       EXPECT_LE(top + height, outer.bottom);
     }
-    EXPECT_EQ(found, 1);
+    EXPECT_EQ(found, 1) << "children of that name and role";
   }
   form.Unload();
 }
