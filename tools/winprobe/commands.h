@@ -19,5 +19,6 @@ int SendKeys(Arguments& arguments);        // key
 int TypeText(Arguments& arguments);        // type
 int Click(Arguments& arguments);           // click
 int MoveMouse(Arguments& arguments);       // move
+int ListAccessible(Arguments& arguments);  // accessible
 
 }  // namespace winprobe

@@ -59,6 +59,10 @@ constexpr Command kCommands[] = {
     {"move", MoveMouse, "move [WINDOW] [CONTROL] X Y",
      "Moves the pointer (SetCursorPos) and posts WM_MOUSEMOVE; with no window\n"
      "named, X Y are screen coordinates."},
+    {"accessible", ListAccessible, "accessible WINDOW [CONTROL] [--focus]",
+     "Lists what a screen reader reads of the window's (or control's) client area:\n"
+     "ROLE NAME of its object, then of each child, indented. With --focus, of the\n"
+     "object that has the keyboard focus in the window's thread."},
 };
 
 constexpr const char* kSelectorHelp =
