@@ -2,6 +2,7 @@
 
 #include <oleacc.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -247,7 +248,7 @@ class LabelObject : public AccessibleObject {
 // window gives for its client area (the system's for a button or a text
 // box, ours for a panel or a frame).
 IAccessible* ObjectOfControl(const Win32Control& control) {
-  if (!control.Window()) return new LabelObject(control.ContainerWindow(), control.Id());
+  if (!control.Window()) return new (std::nothrow) LabelObject(control.ContainerWindow(), control.Id());
   IAccessible* object = nullptr;
   if (FAILED(AccessibleObjectFromWindow(control.Window(), static_cast<DWORD>(OBJID_CLIENT),
                                         __uuidof(IAccessible),
@@ -287,6 +288,8 @@ class ContainerObject : public AccessibleObject {
                  [&](IAccessible* to, VARIANT id) { return to->get_accDescription(id, text); });
   }
   STDMETHODIMP get_accRole(VARIANT child, VARIANT* role) override {
+    // A frame groups the controls in it, as the system's group box does.
+    if (IsSelf(child) && IsFrame()) return GiveNumber(ROLE_SYSTEM_GROUPING, role);
     return Route(child, [&](IAccessible* to, VARIANT id) { return to->get_accRole(id, role); });
   }
   STDMETHODIMP get_accState(VARIANT child, VARIANT* state) override {
@@ -346,6 +349,11 @@ class ContainerObject : public AccessibleObject {
   STDMETHODIMP put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
  private:
+  bool IsFrame() const {
+    Win32Form* form = FormOf(container_);
+    const Win32Control* control = form ? form->ControlOfWindow(container_) : nullptr;
+    return control && control->Kind() == ControlKind::Frame;
+  }
   std::vector<Win32Control*> Controls() const {
     Win32Form* form = FormOf(container_);
     return form ? form->ControlsIn(container_) : std::vector<Win32Control*>{};
@@ -373,7 +381,9 @@ class ContainerObject : public AccessibleObject {
   IAccessible* standard_;
 };
 
+// Nothing for want of memory: no exception leaves a window procedure.
 LRESULT Answer(IAccessible* object, WPARAM wParam) {
+  if (!object) return 0;
   const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wParam, object);
   object->Release();
   return answer;
@@ -404,12 +414,14 @@ LRESULT AnswerContainerObject(HWND container, WPARAM wParam, LPARAM lParam) {
                                        reinterpret_cast<void**>(&standard)))) {
     return 0;
   }
-  return Answer(new ContainerObject(container, standard), wParam);
+  auto* object = new (std::nothrow) ContainerObject(container, standard);
+  if (!object) standard->Release();
+  return Answer(object, wParam);
 }
 
 LRESULT AnswerLinkObject(const Win32Control& link, WPARAM wParam, LPARAM lParam) {
   if (static_cast<LONG>(lParam) != OBJID_CLIENT) return 0;
-  return Answer(new LabelObject(link.ContainerWindow(), link.Id()), wParam);
+  return Answer(new (std::nothrow) LabelObject(link.ContainerWindow(), link.Id()), wParam);
 }
 
 }  // namespace porthaven

@@ -185,6 +185,7 @@ TEST_F(SetupAccessibility, LabelsAndLinksAreChildrenOfTheirContainers) {
     long role;
   } cases[] = {
       {nullptr, ProductName, ROLE_SYSTEM_STATICTEXT},
+      {nullptr, "Screensaver settings", ROLE_SYSTEM_GROUPING},
       {"Frame2", "This is measured in seconds. Enter a number between 2 and 30. Most people "
                  "choose something around 7 seconds.", ROLE_SYSTEM_STATICTEXT},
       {"Picture1", "Cheap International Phone Calls", ROLE_SYSTEM_STATICTEXT},
