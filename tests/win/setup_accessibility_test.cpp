@@ -5,11 +5,11 @@
 // reaches both links, which Enter and Space follow.
 
 #include <gtest/gtest.h>
-#include <oleacc.h>
 
 #include <string>
 #include <vector>
 
+#include "accessible_reading.h"
 #include "core/identity.h"
 #include "core/saver_state.h"
 #include "platform/win32/win32_form.h"
@@ -24,88 +24,9 @@ const std::string kDelayPrompt = "Enter the delay between each fixture and team 
 const std::string kCallsLink = "Visit " + SiteHostDisplay + "/cheapcalls/";
 const std::string kInternetLink = "Visit " + SiteHostDisplay + "/uk/";
 
-// One reference to an accessible object, let go at the end of its scope.
-class Held {
- public:
-  explicit Held(IAccessible* object = nullptr) : object_(object) {}
-  ~Held() {
-    if (object_) object_->Release();
-  }
-  Held(Held&& other) noexcept : object_(other.object_) { other.object_ = nullptr; }
-  Held(const Held&) = delete;
-  Held& operator=(const Held&) = delete;
-  IAccessible* operator->() const { return object_; }
-  explicit operator bool() const { return object_ != nullptr; }
-
- private:
-  IAccessible* object_;
-};
-
-VARIANT Self() {
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  return self;
-}
-
-Held ClientObject(HWND window) {
-  IAccessible* object = nullptr;
-  AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                             reinterpret_cast<void**>(&object));
-  return Held(object);
-}
-
-std::string Narrow(BSTR text) {
-  if (!text) return "(none)";
-  const int length = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text, -1, narrow.data(), length, nullptr, nullptr);
-  narrow.resize(narrow.size() - 1);
-  SysFreeString(text);
-  return narrow;
-}
-
-std::string NameOf(const Held& object) {
-  BSTR name = nullptr;
-  object->get_accName(Self(), &name);
-  return Narrow(name);
-}
-
-std::string ValueOf(const Held& object) {
-  BSTR value = nullptr;
-  object->get_accValue(Self(), &value);
-  return Narrow(value);
-}
-
-long NumberOf(const Held& object, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*)) {
-  VARIANT answer;
-  VariantInit(&answer);
-  if (FAILED((object.operator->()->*get)(Self(), &answer)) || answer.vt != VT_I4) return -1;
-  return answer.lVal;
-}
-
-long RoleOf(const Held& object) { return NumberOf(object, &IAccessible::get_accRole); }
-long StateOf(const Held& object) { return NumberOf(object, &IAccessible::get_accState); }
-
-// The children of an object, as a client lists them.
-std::vector<Held> ChildrenOf(const Held& parent) {
-  long count = 0;
-  parent->get_accChildCount(&count);
-  std::vector<VARIANT> listed(static_cast<std::size_t>(count));
-  long got = 0;
-  AccessibleChildren(parent.operator->(), 0, count, listed.data(), &got);
-  std::vector<Held> children;
-  for (long i = 0; i < got; ++i) {
-    IAccessible* child = nullptr;
-    if (listed[i].vt == VT_DISPATCH && listed[i].pdispVal) {
-      listed[i].pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&child));
-    }
-    VariantClear(&listed[i]);
-    children.emplace_back(child);
-  }
-  return children;
-}
+using winprobe::AccessibleObject;
+using winprobe::ClientObjectOf;
+using winprobe::SelfChild;
 
 HWND WindowOf(Form& form, const char* name) {
   return dynamic_cast<Win32Control&>(form.Item(name)).Window();
@@ -128,8 +49,8 @@ void PressKey(HWND dialog, WPARAM key) {
 
 // The accessible name of whatever has the focus.
 std::string FocusedName() {
-  Held focused = ClientObject(GetFocus());
-  return focused ? NameOf(focused) : "(nothing)";
+  const AccessibleObject focused = ClientObjectOf(GetFocus());
+  return focused ? focused.Name() : "(nothing)";
 }
 
 class Clicks : public FormEvents {
@@ -169,11 +90,11 @@ TEST_F(SetupAccessibility, TheDelayBoxIsNamedByItsPrompt) {
   SaverState state;
   SetupWindow window(platform, state);
   Form& form = platform.LoadForm(SetupWindowDesign(), window);
-  Held delayBox = ClientObject(WindowOf(form, "Text1"));
+  const AccessibleObject delayBox = ClientObjectOf(WindowOf(form, "Text1"));
   ASSERT_TRUE(delayBox);
-  EXPECT_EQ(NameOf(delayBox), kDelayPrompt);
-  EXPECT_EQ(RoleOf(delayBox), ROLE_SYSTEM_TEXT);
-  EXPECT_EQ(ValueOf(delayBox), "7");
+  EXPECT_EQ(delayBox.Name(), kDelayPrompt);
+  EXPECT_EQ(delayBox.Role(), ROLE_SYSTEM_TEXT);
+  EXPECT_EQ(delayBox.Value(), "7");
   form.Unload();
 }
 
@@ -207,20 +128,20 @@ TEST_F(SetupAccessibility, LabelsAndLinksAreChildrenOfTheirContainers) {
     SCOPED_TRACE(c.name);
     HWND containerWindow = c.container ? WindowOf(form, c.container)
                                        : reinterpret_cast<HWND>(form.Handle());
-    Held container = ClientObject(containerWindow);
+    const AccessibleObject container = ClientObjectOf(containerWindow);
     ASSERT_TRUE(container);
     int found = 0;
-    for (const Held& child : ChildrenOf(container)) {
-      if (!child || NameOf(child) != c.name) continue;
-      if (c.role != kSystemsRole && RoleOf(child) != c.role) continue;
+    for (const AccessibleObject& child : container.Children()) {
+      if (!child || child.Name() != c.name) continue;
+      if (c.role != kSystemsRole && child.Role() != c.role) continue;
       ++found;
       if (c.role == ROLE_SYSTEM_LINK) {
-        EXPECT_EQ(StateOf(child) & (STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_LINKED),
+        EXPECT_EQ(child.State() & (STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_LINKED),
                   STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_LINKED);
       }
       // Where it stands on the screen: inside its container.
       long left = 0, top = 0, width = 0, height = 0;
-      ASSERT_EQ(child->accLocation(&left, &top, &width, &height, Self()), S_OK);
+      ASSERT_EQ(child.get()->accLocation(&left, &top, &width, &height, SelfChild()), S_OK);
       RECT outer;
       GetWindowRect(containerWindow, &outer);
       EXPECT_GT(width, 0);
@@ -295,9 +216,9 @@ TEST_F(SetupAccessibility, TabReachesBothLinksAndEnterOrSpaceFollowsThem) {
       link.SetFocus();
       PressKey(dialog, key);
     }
-    Held linkObject = ClientObject(GetFocus());
+    const AccessibleObject linkObject = ClientObjectOf(GetFocus());
     ASSERT_TRUE(linkObject);
-    EXPECT_EQ(linkObject->accDoDefaultAction(Self()), S_OK);
+    EXPECT_EQ(linkObject.get()->accDoDefaultAction(SelfChild()), S_OK);
     EXPECT_EQ(events.clicked, std::vector<std::string>(3, c.link));
   }
   form.Unload();

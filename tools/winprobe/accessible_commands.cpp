@@ -1,11 +1,10 @@
 // What an accessibility client (a screen reader) in another process reads
 // of a window, through the system's accessibility library.
 
-#include <oleacc.h>
-
 #include <cstdio>
 #include <string>
 
+#include "accessible_reading.h"
 #include "commands.h"
 #include "failures.h"
 #include "selectors.h"
@@ -15,61 +14,15 @@ namespace winprobe {
 
 namespace {
 
-VARIANT SelfId() {
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  return self;
-}
-
-// A reference to an object that is let go at the end of its scope.
-class Held {
- public:
-  explicit Held(IAccessible* object) : object_(object) {}
-  ~Held() {
-    if (object_) object_->Release();
-  }
-  Held(const Held&) = delete;
-  Held& operator=(const Held&) = delete;
-  IAccessible* get() const { return object_; }
-
- private:
-  IAccessible* object_;
-};
-
-IAccessible* ClientObjectOf(HWND window) {
-  IAccessible* object = nullptr;
-  const HRESULT result = AccessibleObjectFromWindow(
-      window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&object));
-  if (FAILED(result) || !object) throw SystemError{"AccessibleObjectFromWindow failed"};
-  return object;
-}
-
-std::string Narrow(BSTR text) {
-  if (!text) return "";
-  const int length = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text, -1, narrow.data(), length, nullptr, nullptr);
-  narrow.resize(narrow.size() - 1);
-  SysFreeString(text);
-  return narrow;
-}
-
-std::string RoleText(IAccessible* object) {
-  VARIANT role;
-  VariantInit(&role);
-  if (FAILED(object->get_accRole(SelfId(), &role)) || role.vt != VT_I4) return "?";
-  char text[64] = "";
-  if (!GetRoleTextA(static_cast<DWORD>(role.lVal), text, sizeof(text))) return std::to_string(role.lVal);
-  return text;
-}
-
 // One line: ROLE TAB NAME.
-void PrintObject(IAccessible* object) {
-  BSTR name = nullptr;
-  object->get_accName(SelfId(), &name);
-  std::printf("%s\t%s\n", RoleText(object).c_str(), EscapeText(Narrow(name)).c_str());
+void PrintObject(const AccessibleObject& object, const char* indent) {
+  std::printf("%s%s\t%s\n", indent, object.RoleText().c_str(), EscapeText(object.Name()).c_str());
+}
+
+AccessibleObject RequireClientObject(HWND window) {
+  AccessibleObject object = ClientObjectOf(window);
+  if (!object) throw SystemError{"AccessibleObjectFromWindow failed"};
+  return object;
 }
 
 }  // namespace
@@ -86,27 +39,13 @@ int ListAccessible(Arguments& arguments) {
     if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) || !thread.hwndFocus) {
       throw NoMatch{"nothing has the keyboard focus"};
     }
-    const Held focused(ClientObjectOf(thread.hwndFocus));
-    PrintObject(focused.get());
+    PrintObject(RequireClientObject(thread.hwndFocus), "");
     return kExitOk;
   }
-  const Held object(ClientObjectOf(window));
-  PrintObject(object.get());
-  long count = 0;
-  object.get()->get_accChildCount(&count);
-  for (long id = 1; id <= count; ++id) {
-    VARIANT child = SelfId();
-    child.lVal = id;
-    IDispatch* dispatch = nullptr;
-    IAccessible* childObject = nullptr;
-    if (SUCCEEDED(object.get()->get_accChild(child, &dispatch)) && dispatch) {
-      dispatch->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&childObject));
-      dispatch->Release();
-    }
-    if (!childObject) continue;
-    const Held held(childObject);
-    std::printf("  ");
-    PrintObject(childObject);
+  const AccessibleObject object = RequireClientObject(window);
+  PrintObject(object, "");
+  for (const AccessibleObject& child : object.Children()) {
+    if (child) PrintObject(child, "  ");
   }
   return kExitOk;
 }
