@@ -142,5 +142,27 @@ TEST(TextContrast, EveryTextOfTheSetupWindowReadsUnderEachScheme) {
   }
 }
 
+// Colours are read as the window paints: a change of scheme, or high
+// contrast turned on or off, has the window and its panels painted afresh.
+TEST(TextContrast, AChangeOfSchemeRepaintsTheWindowAndItsPanels) {
+  Win32Platform platform;
+  SaverState state;
+  SetupWindow window(platform, state);
+  Form& form = platform.LoadForm(SetupWindowDesign(), window);
+  form.Show();
+  HWND dialog = reinterpret_cast<HWND>(form.Handle());
+  HWND panel = dynamic_cast<Win32Control&>(form.Item("Picture1")).Window();
+  for (UINT message : {static_cast<UINT>(WM_SYSCOLORCHANGE), static_cast<UINT>(WM_SETTINGCHANGE)}) {
+    SCOPED_TRACE(message);
+    UpdateWindow(dialog);
+    RedrawWindow(dialog, nullptr, nullptr, RDW_VALIDATE | RDW_ALLCHILDREN);
+    ASSERT_FALSE(GetUpdateRect(panel, nullptr, FALSE));
+    SendMessageA(dialog, message, SPI_SETHIGHCONTRAST, 0);
+    EXPECT_TRUE(GetUpdateRect(dialog, nullptr, FALSE));
+    EXPECT_TRUE(GetUpdateRect(panel, nullptr, FALSE));
+  }
+  form.Unload();
+}
+
 }  // namespace
 }  // namespace porthaven
