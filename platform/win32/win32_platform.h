@@ -8,6 +8,7 @@
 
 #include "platform/platform_services.h"
 #include "runtime/random_source.h"
+#include "win32_colours.h"
 #include "win32_paint.h"
 #include "win32_windows.h"
 
@@ -100,6 +101,10 @@ class Win32Platform : public PlatformServices {
   void FormUnloaded(Win32Form& form);
 
   DrawingContexts& Drawing() { return drawing_; }
+  // The colour scheme the forms paint with: the system's, unless a test
+  // stands in another (kept by the caller for as long as forms are loaded).
+  const ColourScheme& Colours() const { return *colours_; }
+  void UseColourScheme(const ColourScheme& scheme) { colours_ = &scheme; }
 
  protected:
   // End(): ExitProcess(0).
@@ -115,6 +120,7 @@ class Win32Platform : public PlatformServices {
   LCID locale_;
   bool reporting_ = false;
   RandomSource random_;
+  const ColourScheme* colours_ = &SystemColourScheme();
   DrawingContexts drawing_;  // outlives the forms that draw through it
   std::vector<std::unique_ptr<Win32Form>> forms_;     // loaded
   std::vector<std::unique_ptr<Win32Form>> unloaded_;  // waiting for deletion

@@ -333,6 +333,11 @@ TEST_F(FormContract, AMaximisedBorderlessWindowIsTheScreensSize) {
   driver->RunUntilUnloaded();
 }
 
+ControlSpec AsLink(ControlSpec row) {
+  row.link = true;
+  return row;
+}
+
 struct DesignFault {
   const char* what;
   std::vector<ControlSpec> controls;
@@ -356,6 +361,8 @@ TEST_F(FormContract, AFaultyDesignFailsAtLoadWithNoWindowLeft) {
       {"a control left of the window", {Row(ControlKind::Button, "Command1", -15, 0, 900, 300)},
        kInvalidProcedureCall},
       {"a panel that is its own parent", {Inside(panel, "Picture1")}, kInvalidProcedureCall},
+      {"a button marked as a link", {AsLink(Row(ControlKind::Button, "Command1", 0, 0, 900, 300))},
+       kInvalidProcedureCall},
   };
   for (const DesignFault& fault : faults) {
     SCOPED_TRACE(fault.what);
