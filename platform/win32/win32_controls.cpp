@@ -3,7 +3,9 @@
 // system's buttons and text boxes.
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "runtime/platform_error.h"
 #include "win32_button_face.h"
@@ -45,6 +47,47 @@ SIZE OuterSize(HWND window, int contentWidth, int contentHeight) {
                      static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE)));
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
+
+// The first CR or LF of `text` from `start`, or its end.
+std::size_t LineEndFrom(std::string_view text, std::size_t start) {
+  const char* const begin = text.data() + start;
+  const std::size_t rest = text.size() - start;
+  const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', rest));
+  const std::size_t limit = lf ? static_cast<std::size_t>(lf - begin) : rest;
+  const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', limit));
+  return start + (cr ? static_cast<std::size_t>(cr - begin) : limit);
+}
+
+// Each line of `text` (ended by CR LF, CR or LF, as DrawText ends them) up to
+// the piece in which it runs wider than `limit` pixels in the font selected
+// into `dc`. A line of megabytes is then measured and drawn at the cost of
+// one as wide as the screen; what is left off lies past its right edge.
+std::string OnScreenLines(HDC dc, std::string_view text, int limit) {
+  constexpr std::size_t kPiece = 256;
+  std::string shown;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = LineEndFrom(text, start);
+    std::size_t kept = start;
+    for (LONG width = 0; kept < end && width <= limit;) {
+      const std::size_t piece = std::min(kPiece, end - kept);
+      SIZE size{};
+      GetTextExtentPoint32A(dc, text.data() + kept, static_cast<int>(piece), &size);
+      width += size.cx;
+      kept += piece;
+    }
+    shown.append(text.substr(start, kept - start));
+    if (end == text.size()) return shown;
+    std::size_t next = end + 1;
+    if (text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
+    shown.append(text.substr(end, next - end));
+    start = next;
+  }
+}
+
+// Wider than any window of the desktop: a line measured this wide is wider
+// than the screen, whatever its full width.
+int OffScreenWidth() { return 2 * std::max(GetSystemMetrics(SM_CXVIRTUALSCREEN), 1); }
 
 constexpr int kLabelBorder = 1;  // pixels of a bordered label's line
 constexpr Twips kFrameCaptionIndent = 120;  // from a frame's left edge to its caption
@@ -344,7 +387,8 @@ void Win32Control::MeasureLabel() const {
   const HDC measuring = form_.Drawing().Measuring();
   SelectedObject font(measuring, font_.get());
   RECT rect{0, 0, 0, 0};
-  const std::string measured = text_.empty() ? std::string(" ") : text_;
+  shownText_ = OnScreenLines(measuring, text_, OffScreenWidth());
+  const std::string measured = text_.empty() ? std::string(" ") : shownText_;
   DrawTextA(measuring, measured.c_str(), static_cast<int>(measured.size()), &rect,
             DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
   const int border = border_ ? 2 * kLabelBorder : 0;
@@ -364,7 +408,10 @@ void Win32Control::PaintLabel(HDC dc) const {
   SelectedObject font(dc, font_.get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, Foreground());
-  DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &box,
+  // An auto-sized label has been measured (by Bounds): only what can be on
+  // the screen is drawn.
+  const std::string& drawn = autoSize_ ? shownText_ : text_;
+  DrawTextA(dc, drawn.c_str(), static_cast<int>(drawn.size()), &box,
             TextFormat(alignment_) | DT_NOPREFIX | DT_EXPANDTABS |
                 (autoSize_ ? 0u : static_cast<UINT>(DT_WORDBREAK)));
 }

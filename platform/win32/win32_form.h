@@ -128,6 +128,9 @@ class Win32Control : public Control {
   // An auto-sized label's size is a cache of its measure, hence mutable.
   mutable int width_, height_;
   mutable bool measureDue_ = false;
+  // What of an auto-sized label's text can be on the screen, taken as it is
+  // measured: its lines up to where each has run off the screen.
+  mutable std::string shownText_;
   HWND window_ = nullptr;
   FontObject font_;
   std::optional<Artwork> artwork_;  // of a picture

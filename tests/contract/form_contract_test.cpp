@@ -190,6 +190,26 @@ TEST_F(FormContract, AutoSizedLabelsTakeTheSizeOfTheirText) {
   form.Unload();
 }
 
+// A line of a megabyte runs off the screen: the label measures wider than
+// the screen, keeps its line below it and its whole text.
+TEST_F(FormContract, AnAutoSizedLabelOfAVeryLongLineIsWiderThanTheScreen) {
+  ControlSpec shortLines = Row(ControlKind::Label, "Short", 0, 0, 100, 100, "Porthaven\r\nGulls");
+  shortLines.autoSize = true;
+  shortLines.font = {"Verdana", 12, true, false};
+  ControlSpec longLine = shortLines;
+  longLine.name = "Long";
+  longLine.top = 3000;
+  const std::string text = std::string(1 << 20, 'W') + "\r\nGulls";
+  longLine.caption = text;
+  Recorder events;
+  Form& form = platform.LoadForm(TestForm({shortLines, longLine}), events);
+  Control& label = form.Item("Long");
+  EXPECT_GT(label.Width(), platform.ScreenWidth());
+  EXPECT_FLOAT_EQ(label.Height(), form.Item("Short").Height());
+  EXPECT_EQ(label.Text(), text);
+  form.Unload();
+}
+
 struct ClickCase {
   Twips x, y;
   const char* reaches;
