@@ -3,9 +3,11 @@
 // system's buttons and text boxes.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/platform_error.h"
 #include "win32_button_face.h"
@@ -48,26 +50,49 @@ SIZE OuterSize(HWND window, int contentWidth, int contentHeight) {
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-// The first CR or LF of `text` from `start`, or its end.
-std::size_t LineEndFrom(std::string_view text, std::size_t start) {
-  const char* const begin = text.data() + start;
-  const std::size_t rest = text.size() - start;
-  const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', rest));
-  const std::size_t limit = lf ? static_cast<std::size_t>(lf - begin) : rest;
-  const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', limit));
-  return start + (cr ? static_cast<std::size_t>(cr - begin) : limit);
+// The first CR or LF of `text` from `start`, or its end. Eight characters
+// are looked at a time, in one pass, for both: the runtime's memchr goes a
+// character at a time, and a message can be a line of megabytes.
+std::size_t NextLineBreak(std::string_view text, std::size_t start) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t at = start;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    // A byte of `lf` or `cr` is zero where the text holds that character;
+    // (x - 1) & ~x sets a byte's high bit at least where x is zero.
+    const std::uint64_t lf = word ^ (kOnes * '\n');
+    const std::uint64_t cr = word ^ (kOnes * '\r');
+    if ((((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighBits) break;
+  }
+  for (; at < text.size(); ++at)
+    if (text[at] == '\n' || text[at] == '\r') return at;
+  return text.size();
 }
 
-// Each line of `text` (ended by CR LF, CR or LF, as DrawText ends them) up to
-// the piece in which it runs wider than `limit` pixels in the font selected
-// into `dc`. A line of megabytes is then measured and drawn at the cost of
-// one as wide as the screen; what is left off lies past its right edge.
-std::string OnScreenLines(HDC dc, std::string_view text, int limit) {
+// Where each line of `text` ends (at CR LF, CR or LF, as DrawText ends
+// them), the last at the text's end.
+std::vector<std::size_t> LineEnds(std::string_view text) {
+  std::vector<std::size_t> ends;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = NextLineBreak(text, start);
+    ends.push_back(end);
+    if (end == text.size()) return ends;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+}
+
+// Each line of `text` up to the piece in which it runs wider than `limit`
+// pixels in the font selected into `dc`, with the line ends between them.
+// A line of megabytes is then measured and drawn at the cost of one as wide
+// as the screen; what is left off lies past its right edge.
+std::string OnScreenLines(HDC dc, std::string_view text, const std::vector<std::size_t>& ends,
+                          int limit) {
   constexpr std::size_t kPiece = 256;
   std::string shown;
   std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = LineEndFrom(text, start);
+  for (const std::size_t end : ends) {
     std::size_t kept = start;
     for (LONG width = 0; kept < end && width <= limit;) {
       const std::size_t piece = std::min(kPiece, end - kept);
@@ -77,12 +102,11 @@ std::string OnScreenLines(HDC dc, std::string_view text, int limit) {
       kept += piece;
     }
     shown.append(text.substr(start, kept - start));
-    if (end == text.size()) return shown;
-    std::size_t next = end + 1;
-    if (text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
-    shown.append(text.substr(end, next - end));
-    start = next;
+    if (end == text.size()) break;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    shown.append(text.substr(end, start - end));
   }
+  return shown;
 }
 
 // Wider than any window of the desktop: a line measured this wide is wider
@@ -218,7 +242,9 @@ std::string Win32Control::Text() const {
 void Win32Control::SetText(std::string_view text) {
   if (kind_ == ControlKind::Label) {
     ChangeLabel([&] {
-      text_ = std::string(text);
+      // Into the storage the label has: a long text need not be made anew.
+      text_.assign(text);
+      lineEnds_.reset();
       FitContent();
     });
     return;
@@ -387,7 +413,8 @@ void Win32Control::MeasureLabel() const {
   const HDC measuring = form_.Drawing().Measuring();
   SelectedObject font(measuring, font_.get());
   RECT rect{0, 0, 0, 0};
-  shownText_ = OnScreenLines(measuring, text_, OffScreenWidth());
+  if (!lineEnds_) lineEnds_ = LineEnds(text_);
+  shownText_ = OnScreenLines(measuring, text_, *lineEnds_, OffScreenWidth());
   const std::string measured = text_.empty() ? std::string(" ") : shownText_;
   DrawTextA(measuring, measured.c_str(), static_cast<int>(measured.size()), &rect,
             DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);

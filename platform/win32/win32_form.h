@@ -129,8 +129,10 @@ class Win32Control : public Control {
   mutable int width_, height_;
   mutable bool measureDue_ = false;
   // What of an auto-sized label's text can be on the screen, taken as it is
-  // measured: its lines up to where each has run off the screen.
+  // measured: its lines up to where each has run off the screen. The ends of
+  // the text's lines are found once for each text, when it is first measured.
   mutable std::string shownText_;
+  mutable std::optional<std::vector<std::size_t>> lineEnds_;
   HWND window_ = nullptr;
   FontObject font_;
   std::optional<Artwork> artwork_;  // of a picture

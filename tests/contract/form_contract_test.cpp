@@ -207,6 +207,13 @@ TEST_F(FormContract, AnAutoSizedLabelOfAVeryLongLineIsWiderThanTheScreen) {
   EXPECT_GT(label.Width(), platform.ScreenWidth());
   EXPECT_FLOAT_EQ(label.Height(), form.Item("Short").Height());
   EXPECT_EQ(label.Text(), text);
+
+  // A line end is found wherever it stands in the text.
+  for (const std::size_t before : {1, 7, 8, 9, 15, 16, 17, 300}) {
+    SCOPED_TRACE(testing::Message() << before << " characters before the line ends");
+    label.SetText(std::string(before, 'W') + "\r\nGulls\r\n" + std::string(before, 'W'));
+    EXPECT_NEAR(label.Height(), 1.5f * form.Item("Short").Height(), 0.1f * label.Height());
+  }
   form.Unload();
 }
 
