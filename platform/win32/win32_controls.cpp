@@ -414,10 +414,15 @@ void Win32Control::MeasureLabel() const {
   SelectedObject font(measuring, font_.get());
   RECT rect{0, 0, 0, 0};
   if (!lineEnds_) lineEnds_ = LineEnds(text_);
-  shownText_ = OnScreenLines(measuring, text_, *lineEnds_, OffScreenWidth());
+  const int offScreen = OffScreenWidth();
+  shownText_ = OnScreenLines(measuring, text_, *lineEnds_, offScreen);
   const std::string measured = text_.empty() ? std::string(" ") : shownText_;
   DrawTextA(measuring, measured.c_str(), static_cast<int>(measured.size()), &rect,
             DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+  // A line cut where it ran off the screen is at least that wide, whatever
+  // DrawText makes of it: Wine's measures no more than the first thousand or
+  // so characters of a line.
+  if (shownText_.size() != text_.size()) rect.right = std::max<LONG>(rect.right, offScreen);
   const int border = border_ ? 2 * kLabelBorder : 0;
   width_ = (text_.empty() ? 0 : rect.right) + border;
   height_ = rect.bottom + border;
@@ -436,10 +441,13 @@ void Win32Control::PaintLabel(HDC dc) const {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, Foreground());
   // An auto-sized label has been measured (by Bounds): only what can be on
-  // the screen is drawn.
+  // the screen is drawn. A line cut off at the screen's edge starts at the
+  // box's left, as the whole line would, however little of it DrawText
+  // draws (under Wine, a thousand characters or so).
   const std::string& drawn = autoSize_ ? shownText_ : text_;
+  const bool cut = autoSize_ && shownText_.size() != text_.size();
   DrawTextA(dc, drawn.c_str(), static_cast<int>(drawn.size()), &box,
-            TextFormat(alignment_) | DT_NOPREFIX | DT_EXPANDTABS |
+            (cut ? DT_LEFT : TextFormat(alignment_)) | DT_NOPREFIX | DT_EXPANDTABS |
                 (autoSize_ ? 0u : static_cast<UINT>(DT_WORDBREAK)));
 }
 

@@ -205,6 +205,10 @@ TEST_F(FormContract, AnAutoSizedLabelOfAVeryLongLineIsWiderThanTheScreen) {
   Form& form = platform.LoadForm(TestForm({shortLines, longLine}), events);
   Control& label = form.Item("Long");
   EXPECT_GT(label.Width(), platform.ScreenWidth());
+  // So it is at the smallest size, a pixel or so high.
+  label.SetFont({"Verdana", 1, true, false});
+  EXPECT_GT(label.Width(), platform.ScreenWidth());
+  label.SetFont(shortLines.font);
   EXPECT_FLOAT_EQ(label.Height(), form.Item("Short").Height());
   EXPECT_EQ(label.Text(), text);
 
