@@ -160,14 +160,17 @@ TEST_F(FormContract, EscapePressesTheVisibleCancelButton) {
   }
 }
 
+// A label of 12 pt bold Verdana that takes the size of its text.
+ControlSpec AutoSizedLabel(std::string name, Twips left, Twips top, std::string caption) {
+  ControlSpec label = Row(ControlKind::Label, std::move(name), left, top, 100, 100, std::move(caption));
+  label.autoSize = true;
+  label.font = {"Verdana", 12, true, false};
+  return label;
+}
+
 TEST_F(FormContract, AutoSizedLabelsTakeTheSizeOfTheirText) {
-  ControlSpec one = Row(ControlKind::Label, "One", 120, 240, 100, 100, "Porthaven");
-  one.autoSize = true;
-  one.font = {"Verdana", 12, true, false};
-  ControlSpec two = one;
-  two.name = "Two";
-  two.top = 1200;
-  two.caption = "Porthaven\r\nv Ashmoore Athletic";
+  const ControlSpec one = AutoSizedLabel("One", 120, 240, "Porthaven");
+  const ControlSpec two = AutoSizedLabel("Two", 120, 1200, "Porthaven\r\nv Ashmoore Athletic");
   ControlSpec fixed = Row(ControlKind::Label, "Fixed", 1080, 3000, 5415, 735, "Measured in seconds.");
   Recorder events;
   Form& form = platform.LoadForm(TestForm({one, two, fixed}), events);
@@ -193,14 +196,9 @@ TEST_F(FormContract, AutoSizedLabelsTakeTheSizeOfTheirText) {
 // A line of a megabyte runs off the screen: the label measures wider than
 // the screen, keeps its line below it and its whole text.
 TEST_F(FormContract, AnAutoSizedLabelOfAVeryLongLineIsWiderThanTheScreen) {
-  ControlSpec shortLines = Row(ControlKind::Label, "Short", 0, 0, 100, 100, "Porthaven\r\nGulls");
-  shortLines.autoSize = true;
-  shortLines.font = {"Verdana", 12, true, false};
-  ControlSpec longLine = shortLines;
-  longLine.name = "Long";
-  longLine.top = 3000;
+  const ControlSpec shortLines = AutoSizedLabel("Short", 0, 0, "Porthaven\r\nGulls");
   const std::string text = std::string(1 << 20, 'W') + "\r\nGulls";
-  longLine.caption = text;
+  const ControlSpec longLine = AutoSizedLabel("Long", 0, 3000, text);
   Recorder events;
   Form& form = platform.LoadForm(TestForm({shortLines, longLine}), events);
   Control& label = form.Item("Long");
