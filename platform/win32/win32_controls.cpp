@@ -441,9 +441,10 @@ void Win32Control::PaintLabel(HDC dc) const {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, Foreground());
   // An auto-sized label has been measured (by Bounds): only what can be on
-  // the screen is drawn. A line cut off at the screen's edge starts at the
-  // box's left, as the whole line would, however little of it DrawText
-  // draws (under Wine, a thousand characters or so).
+  // the screen is drawn. A text with a line cut off at the screen's edge is
+  // drawn from the box's left, where that line starts as the whole of it
+  // would, however little of it DrawText draws (under Wine, a thousand
+  // characters or so).
   const std::string& drawn = autoSize_ ? shownText_ : text_;
   const bool cut = autoSize_ && shownText_.size() != text_.size();
   DrawTextA(dc, drawn.c_str(), static_cast<int>(drawn.size()), &box,

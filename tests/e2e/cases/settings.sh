@@ -117,7 +117,8 @@ setup_leaves_a_directory_in_place() {
 # A settings file of one 10 MB line: the window opens showing the line's
 # first 32 characters, and OK saves the delay they hold.
 setup_opens_over_a_long_line() {
-  local box="2$(printf '%30s' '')5"
+  local box
+  box="2$(printf '%30s' '')5"
   { printf '%s' "$box"; head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' 7; printf '\r\n'; } |
     write_fixture porthaven_config.ini --raw
   setup_open opened
