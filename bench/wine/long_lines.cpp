@@ -94,12 +94,18 @@ void ShowTriviaLines(PlatformServices& platform, const std::string& name, const 
   Form& window = platform.LoadForm(MessageOnlyDesign(), events);
   window.Show();
   PaintNow(window.Handle());
-  JokeLabelView view(platform, window, window.Item("jokeLabel"));
+  Control& label = window.Item("jokeLabel");
+  JokeLabelView view(platform, window, label);
+  // A change that drew an advertisement (an empty slot here: there are no
+  // promotional lines) is passed over.
   const auto showOne = [&] {
-    const double start = NowMs();
-    ShowNextMessage(platform, state, view);
-    PaintNow(window.Handle());
-    return NowMs() - start;
+    for (;;) {
+      const double start = NowMs();
+      ShowNextMessage(platform, state, view);
+      PaintNow(window.Handle());
+      const double took = NowMs() - start;
+      if (label.Text().size() == line.size()) return took;
+    }
   };
   Report(name + "-first", 1, showOne);
   Report(name, runs, showOne);
