@@ -150,6 +150,9 @@ TEST_F(FilesTest, MoveLeavesAFolderOrAHeldFileInPlace) {
   EXPECT_EQ(source, "MoveFile");
   EXPECT_EQ(ReadBytes(Path("d\\inside.txt")), "kept");
   EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt", "d"}));
+  EXPECT_EQ(ErrorOf([&] { platform_.MoveFileReplacing(Path("a.txt"), Path("NUL")); }),
+            kPathFileAccessError);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt", "d"}));
 
   // Another program's handle, which shares reading and writing but not the
   // file's deletion.
@@ -181,6 +184,8 @@ TEST_F(FilesTest, ARewriteWritesOverTheOldBytesUntilItIsCut) {
   EXPECT_EQ(ReadBytes(Path("b.txt")), "7\r\n");
   ASSERT_TRUE(CreateDirectoryA(Path("d").c_str(), nullptr));
   EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForRewriting(Path("d")); }), kPathFileAccessError);
+  // Nor is a device, whatever folder its name stands in.
+  EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForRewriting(Path("NUL")); }), kPathFileAccessError);
 }
 
 TEST_F(FilesTest, DeleteRemovesTheFile) {
