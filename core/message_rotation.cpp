@@ -56,27 +56,29 @@ Kind KindWithMessages(const TeamDatabase& database, Kind drawn) {
   return drawn;
 }
 
-std::string NextFixture(SaverState& state) {
+std::string_view NextFixture(SaverState& state) {
   const MessagePool& fixtures = state.TeamDatabase.fixturePool;
-  std::string text(fixtures.Item(state.FixtureCursor));
+  const std::string_view text = fixtures.Item(state.FixtureCursor);
   ++state.FixtureCursor;
   if (state.FixtureCursor > fixtures.Count()) state.FixtureCursor = 1;
   return text;
 }
 
-std::string DrawTrivia(PlatformServices& platform, const MessagePool& trivia) {
-  return std::string(trivia.Item(Draw(platform, MessagesBeforeEnd(trivia, kEndTrivia)) + 1));
+std::string_view DrawTrivia(PlatformServices& platform, const MessagePool& trivia) {
+  return trivia.Item(Draw(platform, MessagesBeforeEnd(trivia, kEndTrivia)) + 1);
 }
 
 // One draw among the loaded ad lines and the promotional lines behind the
 // count, passing over the end line between them.
-std::string DrawAd(PlatformServices& platform, const MessagePool& ads) {
+std::string_view DrawAd(PlatformServices& platform, const MessagePool& ads) {
   const int loaded = MessagesBeforeEnd(ads, kEndAds);
   const int k = Draw(platform, loaded + kPromoMessageCount);
-  return std::string(ads.Item(k < loaded ? k + 1 : ads.Count() + 1 + (k - loaded)));
+  return ads.Item(k < loaded ? k + 1 : ads.Count() + 1 + (k - loaded));
 }
 
-std::string ChooseMessage(PlatformServices& platform, SaverState& state) {
+// A view of the message in its pool, which stays as it is until the label
+// has taken its copy: a long line is copied once, by the label.
+std::string_view ChooseMessage(PlatformServices& platform, SaverState& state) {
   const TeamDatabase& database = state.TeamDatabase;
   switch (KindWithMessages(database, DrawKind(platform))) {
     case Kind::Fixture: return NextFixture(state);
@@ -86,7 +88,7 @@ std::string ChooseMessage(PlatformServices& platform, SaverState& state) {
   return DrawAd(platform, database.adPool);
 }
 
-void Style(PlatformServices& platform, MessageView& view, const std::string& text) {
+void Style(PlatformServices& platform, MessageView& view, std::string_view text) {
   const int colour = Draw(platform, 7) + 7;
   view.SetText(text);
   view.SetColour(colour);
@@ -171,7 +173,7 @@ void PlaceMessageAgain(PlatformServices& platform, MessageView& view) {
 void ShowNextMessage(PlatformServices& platform, SaverState& state, MessageView& view) {
   view.Hide();
   platform.Randomize();
-  const std::string text = ChooseMessage(platform, state);
+  const std::string_view text = ChooseMessage(platform, state);
   platform.Randomize();
   Style(platform, view, text);
   ShrinkToFit(view);

@@ -62,6 +62,17 @@ class HeldFile : public ByteSource {
 };
 // --- End of the upgrader's file types ---
 
+// --- Rewriting a file where it stands (the settings file) ---
+// A file open for writing that was not emptied: the bytes written replace
+// the old ones from the file's start, Cut ends the file where the writing
+// stands, and Finish flushes and closes. Each raises a PlatformError when the
+// device fails.
+class FileRewrite : public ByteSink {
+ public:
+  virtual void Cut() = 0;
+};
+// --- end of rewriting a file where it stands ---
+
 // The one door of both programs to the operating system and the window run
 // time. Every operation that can fail raises a PlatformError with its number.
 class PlatformServices {
@@ -113,12 +124,21 @@ class PlatformServices {
   virtual long StartProgram(const std::string& path, int windowStyle) = 0;
   // Copies a file whole; the destination is created or replaced.
   virtual void CopyFile(const std::string& source, const std::string& destination) = 0;
-  // Moves `from` over `to` in one step, replacing `to` when it exists.
+  // Moves `from` over `to` in one step, replacing `to` when it exists. Raises
+  // 75 when `to` is not a file (a directory, a device) and 70 when another
+  // program holds it open, leaving it as it was and nothing beside it.
   virtual void MoveFileReplacing(const std::string& from, const std::string& to) = 0;
   virtual void DeleteFile(const std::string& path) = 0;
   virtual std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) = 0;
   // Creates the file, or empties it when it exists.
   virtual std::unique_ptr<ByteSink> OpenFileForWriting(const std::string& path) = 0;
+
+  // --- Rewriting a file where it stands (the settings file) ---
+  // Opens the file for writing from its start without emptying it, or
+  // creates it when there is none. Raises 75 when it is not a file (a
+  // directory, a device).
+  virtual std::unique_ptr<FileRewrite> OpenFileForRewriting(const std::string& path) = 0;
+  // --- end of rewriting a file where it stands ---
 
   // Takes the session-wide lock of this name, waiting up to `waitMilliseconds`
   // for its holder to let it go; nullptr when it is still held then.

@@ -3,7 +3,11 @@
 // system's buttons and text boxes.
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "runtime/platform_error.h"
 #include "win32_accessible.h"
@@ -52,6 +56,69 @@ SIZE OuterSize(HWND window, int contentWidth, int contentHeight) {
 void PlaceAfterEarlierRows(HWND window) {
   SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
+
+// The first CR or LF of `text` from `start`, or its end. Eight characters
+// are looked at a time, in one pass, for both: the runtime's memchr goes a
+// character at a time, and a message can be a line of megabytes.
+std::size_t NextLineBreak(std::string_view text, std::size_t start) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t at = start;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    // A byte of `lf` or `cr` is zero where the text holds that character;
+    // (x - 1) & ~x sets a byte's high bit at least where x is zero.
+    const std::uint64_t lf = word ^ (kOnes * '\n');
+    const std::uint64_t cr = word ^ (kOnes * '\r');
+    if ((((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighBits) break;
+  }
+  for (; at < text.size(); ++at)
+    if (text[at] == '\n' || text[at] == '\r') return at;
+  return text.size();
+}
+
+// Where each line of `text` ends (at CR LF, CR or LF, as DrawText ends
+// them), the last at the text's end.
+std::vector<std::size_t> LineEnds(std::string_view text) {
+  std::vector<std::size_t> ends;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = NextLineBreak(text, start);
+    ends.push_back(end);
+    if (end == text.size()) return ends;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+}
+
+// Each line of `text` up to the piece in which it runs wider than `limit`
+// pixels in the font selected into `dc`, with the line ends between them.
+// A line of megabytes is then measured and drawn at the cost of one as wide
+// as the screen; what is left off lies past its right edge.
+std::string OnScreenLines(HDC dc, std::string_view text, const std::vector<std::size_t>& ends,
+                          int limit) {
+  constexpr std::size_t kPiece = 256;
+  std::string shown;
+  std::size_t start = 0;
+  for (const std::size_t end : ends) {
+    std::size_t kept = start;
+    for (LONG width = 0; kept < end && width <= limit;) {
+      const std::size_t piece = std::min(kPiece, end - kept);
+      SIZE size{};
+      GetTextExtentPoint32A(dc, text.data() + kept, static_cast<int>(piece), &size);
+      width += size.cx;
+      kept += piece;
+    }
+    shown.append(text.substr(start, kept - start));
+    if (end == text.size()) break;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    shown.append(text.substr(end, start - end));
+  }
+  return shown;
+}
+
+// Wider than any window of the desktop: a line measured this wide is wider
+// than the screen, whatever its full width.
+int OffScreenWidth() { return 2 * std::max(GetSystemMetrics(SM_CXVIRTUALSCREEN), 1); }
 
 constexpr int kLabelBorder = 1;  // pixels of a bordered label's line
 constexpr Twips kFrameCaptionIndent = 120;  // from a frame's left edge to its caption
@@ -200,7 +267,9 @@ std::string Win32Control::Text() const {
 void Win32Control::SetText(std::string_view text) {
   if (kind_ == ControlKind::Label) {
     ChangeLabel([&] {
-      text_ = std::string(text);
+      // Into the storage the label has: a long text need not be made anew.
+      text_.assign(text);
+      lineEnds_.reset();
       FitContent();
     });
     if (standIn_) SetWindowTextA(standIn_, AccessibleNameOf(text_).c_str());
@@ -415,9 +484,16 @@ void Win32Control::MeasureLabel() const {
   const HDC measuring = form_.Drawing().Measuring();
   SelectedObject font(measuring, font_.get());
   RECT rect{0, 0, 0, 0};
-  const std::string measured = text_.empty() ? std::string(" ") : text_;
+  if (!lineEnds_) lineEnds_ = LineEnds(text_);
+  const int offScreen = OffScreenWidth();
+  shownText_ = OnScreenLines(measuring, text_, *lineEnds_, offScreen);
+  const std::string measured = text_.empty() ? std::string(" ") : shownText_;
   DrawTextA(measuring, measured.c_str(), static_cast<int>(measured.size()), &rect,
             DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+  // A line cut where it ran off the screen is at least that wide, whatever
+  // DrawText makes of it: Wine's measures no more than the first thousand or
+  // so characters of a line.
+  if (shownText_.size() != text_.size()) rect.right = std::max<LONG>(rect.right, offScreen);
   const int border = border_ ? 2 * kLabelBorder : 0;
   width_ = (text_.empty() ? 0 : rect.right) + border;
   height_ = rect.bottom + border;
@@ -436,8 +512,13 @@ void Win32Control::PaintLabel(HDC dc) const {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, Foreground());
   if (autoSize_) {
-    DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &box,
-              TextFormat(alignment_) | DT_NOPREFIX | DT_EXPANDTABS);
+    // Measured by Bounds: only what can be on the screen is drawn. A text
+    // with a line cut off at the screen's edge is drawn from the box's left,
+    // where that line starts as the whole of it would, however little of it
+    // DrawText draws (under Wine, a thousand characters or so).
+    const bool cut = shownText_.size() != text_.size();
+    DrawTextA(dc, shownText_.c_str(), static_cast<int>(shownText_.size()), &box,
+              (cut ? DT_LEFT : TextFormat(alignment_)) | DT_NOPREFIX | DT_EXPANDTABS);
   } else {
     // Wrapped by the run time's own rule, line by line, each clipped to the box.
     const int lineHeight = LabelLineHeight(dc);

@@ -157,6 +157,11 @@ class Win32Control : public Control {
   // An auto-sized label's size is a cache of its measure, hence mutable.
   mutable int width_, height_;
   mutable bool measureDue_ = false;
+  // What of an auto-sized label's text can be on the screen, taken as it is
+  // measured: its lines up to where each has run off the screen. The ends of
+  // the text's lines are found once for each text, when it is first measured.
+  mutable std::string shownText_;
+  mutable std::optional<std::vector<std::size_t>> lineEnds_;
   HWND window_ = nullptr;
   // A label's window for the keyboard and accessibility clients: the focus
   // window of a link, or the hidden prompt of a text box.

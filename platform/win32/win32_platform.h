@@ -51,6 +51,9 @@ class Win32Platform : public PlatformServices {
   void DeleteFile(const std::string& path) override;
   std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) override;
   std::unique_ptr<ByteSink> OpenFileForWriting(const std::string& path) override;
+  // --- Rewriting a file where it stands ---
+  std::unique_ptr<FileRewrite> OpenFileForRewriting(const std::string& path) override;
+  // --- end of rewriting a file where it stands ---
 
   // --- Locks between programs (win32_session_lock.cpp) ---
   std::unique_ptr<SessionLock> TakeSessionLock(const std::string& name,

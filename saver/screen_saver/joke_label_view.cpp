@@ -9,7 +9,7 @@ JokeLabelView::JokeLabelView(PlatformServices& platform, Form& window, Control& 
 
 void JokeLabelView::Hide() { label_.SetVisible(false); }
 void JokeLabelView::Show() { label_.SetVisible(true); }
-void JokeLabelView::SetText(const std::string& text) { label_.SetText(text); }
+void JokeLabelView::SetText(std::string_view text) { label_.SetText(text); }
 
 void JokeLabelView::SetColour(int paletteEntry) {
   label_.SetForeColour(Colour::Of(platform_.Palette(paletteEntry)));

@@ -52,6 +52,9 @@ class HostCheckPlatform : public PlatformServices {
     return OpenHostFileForReading(path);
   }
   std::unique_ptr<ByteSink> OpenFileForWriting(const std::string&) override { Unavailable("Open"); }
+  std::unique_ptr<FileRewrite> OpenFileForRewriting(const std::string&) override {
+    Unavailable("Open");
+  }
   std::unique_ptr<SessionLock> TakeSessionLock(const std::string&, int) override {
     Unavailable("TakeSessionLock");
   }

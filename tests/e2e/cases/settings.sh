@@ -196,6 +196,43 @@ setup_is_read_and_driven_by_the_keyboard() {
   expect_exit 0
 }
 
+# A directory under the settings file's name: the save fails with the
+# message, and the directory stays as it was, with nothing new beside it.
+setup_leaves_a_directory_in_place() {
+  mkdir "$(setup_settings_file)"
+  printf 'kept\r\n' >"$(setup_settings_file)/inside.txt"
+  setup_open opened
+  local before
+  before=$(ls -A "$E2E_INSTALL_DIR")
+  setup_type 12
+  press '&OK' --title "$SETUP_TITLE"
+  wait_for_box "$(settings_not_written_title)"
+  expect_box_text "$(settings_not_written_text)"
+  expect_box_buttons OK
+  press OK
+  expect_exit 0
+  [ -d "$(setup_settings_file)" ] || e2e_fail "the directory is gone from under the settings file's name"
+  cmp -s <(printf 'kept\r\n') "$(setup_settings_file)/inside.txt" ||
+    e2e_fail "the file inside the directory changed"
+  [ "$(ls -A "$E2E_INSTALL_DIR")" = "$before" ] ||
+    e2e_fail "the save left files beside the settings file:" "$(ls -A "$E2E_INSTALL_DIR")"
+}
+
+# A settings file of one 10 MB line: the window opens showing the line's
+# first 32 characters, and OK saves the delay they hold.
+setup_opens_over_a_long_line() {
+  local box
+  box="2$(printf '%30s' '')5"
+  { printf '%s' "$box"; head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' 7; printf '\r\n'; } |
+    write_fixture porthaven_config.ini --raw
+  setup_open opened
+  setup_expect_delay_box "$box"
+  press '&OK' --title "$SETUP_TITLE"
+  expect_exit 0
+  cmp -s <(printf '25\r\n') "$(setup_settings_file)" ||
+    e2e_fail "the settings file holds \"$(head -c 100 "$(setup_settings_file)" | e2e_visible /dev/stdin)\", not 25 CR LF"
+}
+
 e2e_case settings-save "/c, type 12, OK: the settings file holds 12 CR LF and the program ends" \
   setup_saves_a_valid_delay
 e2e_case settings-invalid-delay "OK with 31: the warning, the window stays, Escape ends without saving" \
@@ -210,3 +247,7 @@ e2e_case settings-focus-after-swap "Tab to Install, the offers swap: the focus m
   setup_focus_leaves_the_hidden_offer
 e2e_case settings-keyboard-and-reader "a screen reader reads the delay box's name, the offer's texts and link; Tab reaches the link and Enter opens it" \
   setup_is_read_and_driven_by_the_keyboard
+e2e_case settings-directory "a directory named porthaven_config.ini: OK gives the message of lines A and leaves it, with nothing beside it" \
+  setup_leaves_a_directory_in_place
+e2e_case settings-long-line "a settings file of one 10 MB line: the box shows its first 32 characters, OK saves the delay they hold" \
+  setup_opens_over_a_long_line
