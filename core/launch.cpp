@@ -24,7 +24,15 @@ std::string CommandHead(const std::string& commandLine) {
 }
 
 void RunSaverMode(PlatformServices& platform, SaverState& state, SaverWindows& windows) {
-  if (!SaverWindowAbsent(platform, kSaverWindowCaption)) return;
+  // A saver that holds the lock is starting or running: this start ends, as
+  // when its window is found. The window is still looked for, for a saver
+  // that takes no lock.
+  state.SaverLock = platform.TakeSessionLock(kSaverLockName, 0);
+  if (!state.SaverLock) return;
+  if (!SaverWindowAbsent(platform, kSaverWindowCaption)) {
+    state.SaverLock.reset();
+    return;
+  }
   platform.LowerPriority();
   LoadTeamDatabase(platform, platform, state.TeamDatabase);
   LoadSettings(platform, state.DelayText);

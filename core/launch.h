@@ -12,6 +12,10 @@ struct SaverState;
 
 // The caption of the saver window, by which a running saver is recognised.
 inline constexpr const char* kSaverWindowCaption = "Screensaver Main Form";
+// The session lock that one saver holds while it runs. Two starts a moment
+// apart would both find no window, which appears only once the first has
+// loaded its files; the lock is taken before anything else is done.
+inline constexpr const char* kSaverLockName = "PorthavenScreensaverRunning";
 
 // The saver's start procedure: reads the command line and the switch file,
 // picks settings mode, saver mode, a silent end, the password message or the

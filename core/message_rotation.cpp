@@ -56,27 +56,29 @@ Kind KindWithMessages(const TeamDatabase& database, Kind drawn) {
   return drawn;
 }
 
-std::string NextFixture(SaverState& state) {
+std::string_view NextFixture(SaverState& state) {
   const MessagePool& fixtures = state.TeamDatabase.fixturePool;
-  std::string text(fixtures.Item(state.FixtureCursor));
+  const std::string_view text = fixtures.Item(state.FixtureCursor);
   ++state.FixtureCursor;
   if (state.FixtureCursor > fixtures.Count()) state.FixtureCursor = 1;
   return text;
 }
 
-std::string DrawTrivia(RandomNumbers& random, const MessagePool& trivia) {
-  return std::string(trivia.Item(Draw(random, MessagesBeforeEnd(trivia, kEndTrivia)) + 1));
+std::string_view DrawTrivia(RandomNumbers& random, const MessagePool& trivia) {
+  return trivia.Item(Draw(random, MessagesBeforeEnd(trivia, kEndTrivia)) + 1);
 }
 
 // One draw among the loaded ad lines and the promotional lines behind the
 // count, passing over the end line between them.
-std::string DrawAd(RandomNumbers& random, const MessagePool& ads) {
+std::string_view DrawAd(RandomNumbers& random, const MessagePool& ads) {
   const int loaded = MessagesBeforeEnd(ads, kEndAds);
   const int k = Draw(random, loaded + kPromoMessageCount);
-  return std::string(ads.Item(k < loaded ? k + 1 : ads.Count() + 1 + (k - loaded)));
+  return ads.Item(k < loaded ? k + 1 : ads.Count() + 1 + (k - loaded));
 }
 
-std::string ChooseMessage(RandomNumbers& random, SaverState& state) {
+// A view of the message in its pool, which stays as it is until the label
+// has taken its copy: a long line is copied once, by the label.
+std::string_view ChooseMessage(RandomNumbers& random, SaverState& state) {
   const TeamDatabase& database = state.TeamDatabase;
   switch (KindWithMessages(database, DrawKind(random))) {
     case Kind::Fixture: return NextFixture(state);
@@ -86,7 +88,7 @@ std::string ChooseMessage(RandomNumbers& random, SaverState& state) {
   return DrawAd(random, database.adPool);
 }
 
-void Style(RandomNumbers& random, MessageView& view, const std::string& text) {
+void Style(RandomNumbers& random, MessageView& view, std::string_view text) {
   const int colour = Draw(random, 7) + 7;
   view.SetText(text);
   view.SetColour(colour);
@@ -171,7 +173,7 @@ void PlaceMessageAgain(RandomNumbers& random, MessageView& view) {
 void ShowNextMessage(RandomNumbers& random, SaverState& state, MessageView& view) {
   view.Hide();
   random.Randomize();
-  const std::string text = ChooseMessage(random, state);
+  const std::string_view text = ChooseMessage(random, state);
   random.Randomize();
   Style(random, view, text);
   ShrinkToFit(view);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/form.h"
 
@@ -15,7 +16,7 @@ class MessageView {
   virtual void Hide() = 0;
   virtual void Show() = 0;
   // The label measures itself again after each change of text or font.
-  virtual void SetText(const std::string& text) = 0;
+  virtual void SetText(std::string_view text) = 0;
   // An entry 0 to 15 of the 16-colour console palette.
   virtual void SetColour(int paletteEntry) = 0;
   virtual void SetTypeface(const std::string& name) = 0;

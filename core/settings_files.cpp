@@ -33,13 +33,17 @@ namespace {
 
 // Where the directory takes no new files (the Windows directory, for a
 // standard user) setup has let users change the settings file itself: it is
-// rewritten where it stands, in one write followed by a flush, so that it is
-// whole again as soon as possible.
-bool RewriteInPlace(FileServices& files, const std::string& path, const std::string& delayText) {
+// rewritten where it stands. The new line goes over the old one from the
+// start before the file is cut to its length: an end after the write leaves
+// the new delay, at worst followed by old bytes after its line end, which
+// reading ignores, and the file is never left empty.
+bool RewriteInPlace(FileServices& files, const std::string& path,
+                    const std::string& delayText) {
   try {
     const std::string contents = delayText + "\r\n";
-    const auto file = files.OpenFileForWriting(path);
+    const auto file = files.OpenFileForRewriting(path);
     file->Write(contents.data(), contents.size());
+    file->Cut();
     file->Finish();
     return true;
   } catch (const PlatformError&) {

@@ -24,9 +24,10 @@ void LoadSettings(FileServices& files, std::string& delayText);
 
 // Writes the delay text and CR LF as the whole settings file. The new file
 // replaces the old one only once it is complete, so a failed save leaves the
-// previous settings as they were. Where the directory refuses the draft
-// (access denied) the settings file is rewritten in place instead. False
-// when the file cannot be written.
+// previous settings as they were and nothing beside them; a directory or a
+// device under the file's name stays as it is. Where the directory refuses
+// the draft (access denied) the settings file is rewritten in place instead,
+// never emptied on the way. False when the file cannot be written.
 bool SaveSettings(FileServices& files, const std::string& delayText);
 
 }  // namespace porthaven

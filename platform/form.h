@@ -63,6 +63,9 @@ struct ControlSpec {
   std::string tooltip{};
   PointerShape pointer = PointerShape::Default;
   bool cancelButton = false;  // Escape presses it
+  // A label that opens something when clicked: it is in the Tab order,
+  // Enter and Space click it, and accessibility clients see it as a link.
+  bool link = false;
   std::string image{};        // name of an image carried with the program
   int interval = 0;           // timers: milliseconds
   bool enabled = true;        // timers: running from load
@@ -82,6 +85,9 @@ struct FormSpec {
   // A screen saver's window: it stays above every other program's windows,
   // and the system's command to start a screen saver goes no further.
   bool screenSaver = false;
+  // Under a high-contrast scheme the window's fixed colours give way to the
+  // system's, as a dialog's should; a full-screen show keeps its own.
+  bool systemColoursInHighContrast = false;
   std::string icon{};
   std::vector<ControlSpec> controls{};
 };

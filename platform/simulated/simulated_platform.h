@@ -105,6 +105,13 @@ class SimulatedPlatform : public PlatformServices {
   void LockFile(const std::string& windowsPath);
   // After this many more bytes are written, writes fail with error 61.
   void FailWritesAfter(long bytes) { writeBudget_ = bytes; }
+  // --- Rewriting a file where it stands ---
+  // The next file written fails with error 57 at this step, once what was
+  // written before it is on the disk: a cut that does not happen leaves the
+  // new bytes over the old ones and the old length.
+  enum class FileStep { Cut, Finish };
+  void FailNextFileAt(FileStep step) { failingStep_ = step; }
+  // --- end of rewriting a file where it stands ---
 
   // --- Files as the upgrader meets them ---
   // The path names a device, as a serial port: it is no file to read.
@@ -182,6 +189,7 @@ class SimulatedPlatform : public PlatformServices {
   void RemoveFile(const std::string& path) override;
   std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) override;
   std::unique_ptr<ByteSink> OpenFileForWriting(const std::string& path) override;
+  std::unique_ptr<FileRewrite> OpenFileForRewriting(const std::string& path) override;
   std::unique_ptr<SessionLock> TakeSessionLock(const std::string& name,
                                                int waitMilliseconds) override;
   // The simulated system's ANSI code page is ISO 8859-1.
@@ -253,6 +261,7 @@ class SimulatedPlatform : public PlatformServices {
   std::set<std::filesystem::path> devices_;
   std::set<std::filesystem::path> readOnly_;
   std::map<std::filesystem::path, std::uintmax_t> cutWhenHeld_;
+  std::optional<FileStep> failingStep_;
   std::vector<MessageBoxRecord> messageBoxes_;
   std::vector<ShellRecord> shellCalls_;
   std::vector<StartRecord> started_;

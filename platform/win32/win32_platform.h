@@ -8,6 +8,7 @@
 
 #include "platform/platform_services.h"
 #include "runtime/random_source.h"
+#include "win32_colours.h"
 #include "win32_paint.h"
 #include "win32_windows.h"
 
@@ -49,6 +50,9 @@ class Win32Platform : public PlatformServices {
   void RemoveFile(const std::string& path) override;
   std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) override;
   std::unique_ptr<ByteSink> OpenFileForWriting(const std::string& path) override;
+  // --- Rewriting a file where it stands ---
+  std::unique_ptr<FileRewrite> OpenFileForRewriting(const std::string& path) override;
+  // --- end of rewriting a file where it stands ---
 
   // --- Locks between programs (win32_session_lock.cpp) ---
   std::unique_ptr<SessionLock> TakeSessionLock(const std::string& name,
@@ -99,6 +103,10 @@ class Win32Platform : public PlatformServices {
   void FormUnloaded(Win32Form& form);
 
   DrawingContexts& Drawing() { return drawing_; }
+  // The colour scheme the forms paint with: the system's, unless a test
+  // stands in another (kept by the caller for as long as forms are loaded).
+  const ColourScheme& Colours() const { return *colours_; }
+  void UseColourScheme(const ColourScheme& scheme) { colours_ = &scheme; }
 
  protected:
   // End(): ExitProcess(0).
@@ -114,6 +122,7 @@ class Win32Platform : public PlatformServices {
   LCID locale_;
   bool reporting_ = false;
   RandomSource random_;
+  const ColourScheme* colours_ = &SystemColourScheme();
   DrawingContexts drawing_;  // outlives the forms that draw through it
   std::vector<std::unique_ptr<Win32Form>> forms_;     // loaded
   std::vector<std::unique_ptr<Win32Form>> unloaded_;  // waiting for deletion

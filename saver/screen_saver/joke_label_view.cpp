@@ -9,7 +9,7 @@ JokeLabelView::JokeLabelView(WindowSystem& windows, Form& window, Control& jokeL
 
 void JokeLabelView::Hide() { label_.SetVisible(false); }
 void JokeLabelView::Show() { label_.SetVisible(true); }
-void JokeLabelView::SetText(const std::string& text) { label_.SetText(text); }
+void JokeLabelView::SetText(std::string_view text) { label_.SetText(text); }
 
 void JokeLabelView::SetColour(int paletteEntry) {
   label_.SetForeColour(Colour::Of(windows_.Palette(paletteEntry)));

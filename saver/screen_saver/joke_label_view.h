@@ -15,7 +15,7 @@ class JokeLabelView : public MessageView {
 
   void Hide() override;
   void Show() override;
-  void SetText(const std::string& text) override;
+  void SetText(std::string_view text) override;
   void SetColour(int paletteEntry) override;
   void SetTypeface(const std::string& name) override;
   void SetBold(bool bold) override;

@@ -19,6 +19,11 @@ namespace porthaven {
 
 namespace {
 
+// A delay needs a few characters. The box takes no more than this of an
+// over-long stored delay (a settings file of one long line), as a text box
+// given megabytes grows slow past use.
+constexpr std::size_t kDelayBoxLength = 32;
+
 // The maker's installer, looked for in the saver's own folder only.
 constexpr const char* kInstallerFileName = "setup_ashmoore_internet_access.exe";
 
@@ -67,7 +72,7 @@ void SetupWindow::Form_Load() {
   controls_->Label1.SetText(ProductName);
   controls_->Label2.SetText(AppVersion);
   form_->SetCaption(ProductName + " Setup");
-  controls_->Text1.SetText(state_.DelayText);
+  controls_->Text1.SetText(std::string_view(state_.DelayText).substr(0, kDelayBoxLength));
 }
 
 void SetupWindow::Command1_Click() {

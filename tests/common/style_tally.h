@@ -40,7 +40,7 @@ class StyleRecordingView : public MessageView {
 
   void Hide() override {}
   void Show() override {}
-  void SetText(const std::string& value) override { text = value; }
+  void SetText(std::string_view value) override { text = value; }
   void SetColour(int entry) override { colour = entry; }
   void SetTypeface(const std::string& name) override { verdana = name == "Verdana"; }
   void SetBold(bool value) override { bold = value; }

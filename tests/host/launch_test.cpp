@@ -184,6 +184,60 @@ TEST_F(MainTest, SecondSaverEndsAfterReadingOnlyTheSwitchFile) {
   EXPECT_EQ(state.TeamDatabase.fixturePool.Count(), 0);  // the database is not read either
 }
 
+TEST_F(MainTest, ASaverStartingWithoutAWindowYetKeepsASecondStartOut) {
+  sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", "12\r\n");
+  Start("/s");
+  ASSERT_EQ(windows.calls.back(), "ShowScreenSaverWindow");
+  // The recorded windows make no window: none has the caption, as for a
+  // first saver still loading its files when the second starts.
+  ASSERT_EQ(sim.FindTopLevelWindow(kSaverWindowCaption), 0u);
+  EXPECT_TRUE(sim.SessionLockHeld(kSaverLockName));
+
+  SaverState secondState;
+  secondState.DelayText = "unchanged";
+  RecordingWindows secondWindows;
+  sim.Run([&] { Main(sim, secondState, secondWindows); });
+  EXPECT_TRUE(secondWindows.calls.empty());
+  EXPECT_EQ(secondState.DelayText, "unchanged");
+  EXPECT_EQ(secondState.TeamDatabase.fixturePool.Count(), 0);
+  EXPECT_EQ(sim.CursorDisplayCount(), -1);  // hidden once, by the first saver alone
+  // The first saver holds the lock still; the second took none of its own.
+  EXPECT_TRUE(sim.SessionLockHeld(kSaverLockName));
+  EXPECT_EQ(secondState.SaverLock, nullptr);
+  state.SaverLock.reset();
+  EXPECT_FALSE(sim.SessionLockHeld(kSaverLockName));
+}
+
+TEST_F(MainTest, ASaverHeldElsewhereEndsTheStartAtOnce) {
+  sim.HoldSessionLockElsewhere(kSaverLockName);
+  state.DelayText = "unchanged";
+  Start("/s");
+  EXPECT_TRUE(windows.calls.empty());
+  EXPECT_EQ(state.DelayText, "unchanged");
+  EXPECT_TRUE(sim.MessageBoxes().empty());
+}
+
+TEST_F(MainTest, ASaverFoundByItsWindowLeavesTheLockFree) {
+  sim.AddTopLevelWindow("Screensaver Main Form");
+  Start("/s");
+  EXPECT_TRUE(windows.calls.empty());
+  EXPECT_FALSE(sim.SessionLockHeld(kSaverLockName));
+}
+
+TEST(Main, ARunningSaverLeavesTheOtherModesAlone) {
+  const struct {
+    const char* commandLine;
+    Outcome outcome;
+  } cases[] = {{"/c", Outcome::Settings}, {"/a", Outcome::Password}, {"", Outcome::InvalidCommand}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.commandLine);
+    SaverStart start;
+    start.sim.HoldSessionLockElsewhere(kSaverLockName);
+    start.Start(c.commandLine);
+    EXPECT_EQ(Observe(start.sim, start.windows), c.outcome);
+  }
+}
+
 TEST_F(MainTest, SettingsModeLoadsTheDelayAndShowsTheDialog) {
   sim.AddTopLevelWindow("Screensaver Main Form");  // only saver mode looks for it
   sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", "\"12\"\r\n");

@@ -42,7 +42,7 @@ class RecordingView : public MessageView {
 
   void Hide() override { visible = false, calls.push_back("hide"); }
   void Show() override { visible = true, calls.push_back("show"); }
-  void SetText(const std::string& value) override {
+  void SetText(std::string_view value) override {
     text = value;
     calls.push_back(visible ? "text while shown" : "text");
   }

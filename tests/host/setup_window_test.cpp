@@ -81,6 +81,41 @@ TEST_F(SetupWindowTest, OpensAtTheCornerShowingTheStoredDelay) {
   }
 }
 
+
+// A settings file of one long line: the box shows its first 32 characters,
+// and OK judges those as any text typed.
+TEST(SetupWindow, TheBoxTakesTheFirst32CharactersOfALongDelay) {
+  const std::string tenMegabytes(10 * 1024 * 1024, 'x');
+  const struct {
+    std::string stored;
+    std::string shown;
+    const char* saved;  // null: out of range
+  } cases[] = {
+      {"2" + std::string(30, ' ') + "5" + tenMegabytes, "2" + std::string(30, ' ') + "5", "25"},
+      {"1" + std::string(31, ' ') + "5", "1" + std::string(31, ' '), nullptr},
+      {"12" + tenMegabytes, "12" + std::string(30, 'x'), "12"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    SimulatedPlatform sim;
+    SaverState state;
+    ProgramWindows windows(sim, state);
+    sim.WriteFile(kSettingsFile, c.stored + "\r\n");
+    sim.SetCommandLine("/c");
+    sim.Run([&] { Main(sim, state, windows); });
+    SimForm* window = sim.FindForm(kWindow);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Item("Text1").Text(), c.shown);
+    sim.Click(kWindow, "Command1");
+    if (c.saved) {
+      EXPECT_TRUE(sim.MessageBoxes().empty());
+      EXPECT_EQ(sim.ReadFile(kSettingsFile), std::string(c.saved) + "\r\n");
+    } else {
+      ASSERT_EQ(sim.MessageBoxes().size(), 1u);
+      EXPECT_EQ(sim.MessageBoxes()[0].text, kOutOfRange);
+    }
+  }
+}
 TEST_F(SetupWindowTest, OkStoresAndSavesADelayFromTwoToThirtyAndCloses) {
   struct Case {
     const char* typed;

@@ -112,9 +112,14 @@ class StartProgramTest : public ::testing::Test {
   static bool Ran(const std::string& path) {
     return GetFileAttributesA((path + ".ran").c_str()) != INVALID_FILE_ATTRIBUTES;
   }
-  // The command line the marker program at `path` was given, once it has run.
-  static std::string CommandLineItGot(const std::string& path) {
-    for (int tries = 0; tries < 500 && !Ran(path); ++tries) Sleep(20);
+  // The command line that the marker program at `path`, started as `task`,
+  // was given. Its mark is read once it has ended: until then it holds the
+  // file open and unshared, and may not have written it all.
+  static std::string CommandLineItGot(const std::string& path, long task) {
+    if (HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(task))) {
+      EXPECT_EQ(WaitForSingleObject(process, 10000), WAIT_OBJECT_0) << "the marker did not end";
+      CloseHandle(process);
+    }  // else it has ended and gone already
     std::ifstream file(path + ".ran", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
   }
@@ -144,7 +149,7 @@ TEST_F(StartProgramTest, StartsTheFileItsPathNamesWithoutWaiting) {
   Plant(installer);
   const long task = platform_.StartProgram(installer, kShowNormal);
   EXPECT_GT(task, 0);
-  EXPECT_EQ(CommandLineItGot(installer), "\"" + installer + "\"");
+  EXPECT_EQ(CommandLineItGot(installer, task), "\"" + installer + "\"");
 }
 
 TEST_F(StartProgramTest, AMissingFileStartsNothingInItsPlace) {
@@ -160,8 +165,8 @@ TEST_F(StartProgramTest, AMissingFileStartsNothingInItsPlace) {
   // A program started afterwards has run by the time its mark is there; the
   // trap, had it been started, would have run before it.
   Plant(missing);
-  platform_.StartProgram(missing, kShowNormal);
-  EXPECT_FALSE(CommandLineItGot(missing).empty());
+  const long task = platform_.StartProgram(missing, kShowNormal);
+  EXPECT_FALSE(CommandLineItGot(missing, task).empty());
   EXPECT_FALSE(Ran(root_ + "\\Trap.exe"));
 }
 
