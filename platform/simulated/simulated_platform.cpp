@@ -89,7 +89,7 @@ void SimulatedPlatform::AdvanceBy(int milliseconds) {
     elapsedMs_ = due->DueMs();
     due->Reschedule(elapsedMs_);
     const std::string name = due->Name();
-    Deliver([&] { dueForm->Events().TimerTick(name); });
+    Deliver([&] { DispatchTick(*dueForm, dueForm->Events(), name); });
   }
   if (!ended_) elapsedMs_ = target;
 }
@@ -109,13 +109,13 @@ SimForm& Require(SimForm* form, const std::string& name) {
 
 void SimulatedPlatform::Click(const std::string& form, const std::string& control) {
   SimForm& target = Require(FindForm(form), form);
-  Deliver([&] { target.Events().Click(control); });
+  Deliver([&] { DispatchClick(target, target.Events(), control); });
 }
 
 void SimulatedPlatform::ClickAt(const std::string& form, Twips x, Twips y) {
   SimForm& target = Require(FindForm(form), form);
   const std::string control = target.ControlAt(x, y);
-  Deliver([&] { target.Events().Click(control); });
+  Deliver([&] { DispatchClick(target, target.Events(), control); });
 }
 
 void SimulatedPlatform::KeyDown(const std::string& form, int keyCode) {
@@ -127,7 +127,9 @@ void SimulatedPlatform::KeyDown(const std::string& form, int keyCode) {
     }
   }
   if (target.SeesKeys()) Deliver([&] { target.Events().KeyDown(keyCode); });
-  if (cancel && target.Loaded()) Deliver([&] { target.Events().Click(cancel->name); });
+  if (cancel && target.Loaded()) {
+    Deliver([&] { DispatchClick(target, target.Events(), cancel->name); });
+  }
 }
 
 void SimulatedPlatform::KeyPress(const std::string& form, char character) {

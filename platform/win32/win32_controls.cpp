@@ -409,7 +409,7 @@ bool Win32Control::HasFocus() const {
 
 void Win32Control::Click() {
   const std::string name = name_;
-  form_.Deliver([this, name] { form_.Events().Click(name); });
+  form_.Deliver([this, name] { DispatchClick(form_, form_.Events(), name); });
 }
 
 HCURSOR Win32Control::Pointer() const {
@@ -684,7 +684,7 @@ void Win32Control::HandleClick(UINT message, LPARAM lParam) {
   const std::optional<std::string> clicked = labels_.HandleButton(window_, message, lParam, name_);
   if (clicked) {
     const std::string name = *clicked;
-    form_.Deliver([this, name] { form_.Events().Click(name); });
+    form_.Deliver([this, name] { DispatchClick(form_, form_.Events(), name); });
   }
 }
 

@@ -405,7 +405,7 @@ bool Win32Form::HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, L
       // Enter without a default button (IDOK) presses nothing.
       if (control) {
         const std::string name = control->Name();
-        Deliver([this, name] { events_.Click(name); });
+        Deliver([this, name] { DispatchClick(*this, events_, name); });
       }
       return true;
     }
@@ -486,7 +486,7 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED:
       if (const auto clicked = labels_.HandleButton(window, message, lParam, "")) {
         const std::string name = *clicked;
-        Deliver([this, name] { events_.Click(name); });
+        Deliver([this, name] { DispatchClick(*this, events_, name); });
       }
       return 0;
     case WM_MOUSEMOVE: {
@@ -504,7 +504,7 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (timer->Id() != wParam) continue;
         if (timer->Enabled()) {
           const std::string name = timer->Name();
-          Deliver([this, name] { events_.TimerTick(name); });
+          Deliver([this, name] { DispatchTick(*this, events_, name); });
         }
         break;
       }

@@ -345,6 +345,32 @@ TEST_F(FormContract, AClickGoesToTheInnermostVisibleControlUnderIt) {
   EXPECT_EQ(events.log, expected);
 }
 
+TEST_F(FormContract, BoundHandlersTakeTheirControlsClicksAndTheirTimersTicks) {
+  // Label1 and the Fast timer have handlers of their own; Label2 and the
+  // Limit timer are left to the window's Click and TimerTick. Label1's
+  // handler starts Fast, whose tick comes after the click queued behind.
+  Recorder events;
+  Form& form = platform.LoadForm(
+      TestForm({Row(ControlKind::Label, "Label1", 120, 120, 3000, 375, "bound"),
+                Row(ControlKind::Label, "Label2", 120, 1200, 3000, 375, "unbound"),
+                TimerRow("Fast", 20, false), TimerRow("Limit", kLimitMs, true)}),
+      events);
+  form.Item("Label1").OnClick([&] {
+    events.log.push_back("Label1 handler");
+    form.Timer("Fast").SetEnabled(true);
+  });
+  form.Timer("Fast").OnTick([&] {
+    events.log.push_back("Fast handler");
+    form.Timer("Fast").SetEnabled(false);
+  });
+  form.Show();
+  driver->ClickAt(form, 120 + 300, 120 + 150);
+  driver->ClickAt(form, 120 + 300, 1200 + 150);
+  driver->RunUntilUnloaded();
+  EXPECT_EQ(events.log, (std::vector<std::string>{"Load", "Label1 handler", "Click Label2",
+                                                  "Fast handler", "Tick Limit"}));
+}
+
 TEST_F(FormContract, AMaximisedBorderlessWindowIsTheScreensSize) {
   FormSpec design = TestForm({TimerRow("Limit", kLimitMs, true)});
   design.border = BorderStyle::None;

@@ -131,32 +131,32 @@ TEST(ScreenSaverWindow, FollowsItsTimelineOnTheVirtualClock) {
     int messages;
     bool splash, pictures, message;
     const char* panel;  // the advertisement shown, or nullptr
-    const char* armed;  // the text of labelxx
+    bool armed;  // Timer3 has fired: input now ends the saver
   };
   // A 7 s delay: Timer1 runs from 1.5 s (the second firing of Timer2 at
   // 3.0 s does not restart it) until the advertisement at 60 s, and again
   // from its end at 70 s.
   const Moment timeline[] = {
-      {0, 0, true, false, false, nullptr, ""},
-      {1499, 0, true, false, false, nullptr, ""},
-      {1500, 1, false, true, true, nullptr, ""},
-      {2999, 1, false, true, true, nullptr, ""},
-      {3000, 2, false, true, true, nullptr, ""},
-      {3599, 2, false, true, true, nullptr, ""},
-      {3600, 2, false, true, true, nullptr, "ok"},
-      {4500, 2, false, true, true, nullptr, "ok"},  // no third Timer2 message
-      {8499, 2, false, true, true, nullptr, "ok"},
-      {8500, 3, false, true, true, nullptr, "ok"},
-      {57500, 10, false, true, true, nullptr, "ok"},
-      {59999, 10, false, true, true, nullptr, "ok"},
-      {60000, 10, false, false, false, "Picture2", "ok"},
-      {69999, 10, false, false, false, "Picture2", "ok"},
-      {70000, 11, false, true, true, nullptr, "ok"},  // a message as the panel goes
-      {76999, 11, false, true, true, nullptr, "ok"},
-      {77000, 12, false, true, true, nullptr, "ok"},
-      {119000, 18, false, true, true, nullptr, "ok"},
-      {120000, 18, false, false, false, "Picture2", "ok"},
-      {130000, 19, false, true, true, nullptr, "ok"},
+      {0, 0, true, false, false, nullptr, false},
+      {1499, 0, true, false, false, nullptr, false},
+      {1500, 1, false, true, true, nullptr, false},
+      {2999, 1, false, true, true, nullptr, false},
+      {3000, 2, false, true, true, nullptr, false},
+      {3599, 2, false, true, true, nullptr, false},
+      {3600, 2, false, true, true, nullptr, true},
+      {4500, 2, false, true, true, nullptr, true},  // no third Timer2 message
+      {8499, 2, false, true, true, nullptr, true},
+      {8500, 3, false, true, true, nullptr, true},
+      {57500, 10, false, true, true, nullptr, true},
+      {59999, 10, false, true, true, nullptr, true},
+      {60000, 10, false, false, false, "Picture2", true},
+      {69999, 10, false, false, false, "Picture2", true},
+      {70000, 11, false, true, true, nullptr, true},  // a message as the panel goes
+      {76999, 11, false, true, true, nullptr, true},
+      {77000, 12, false, true, true, nullptr, true},
+      {119000, 18, false, true, true, nullptr, true},
+      {120000, 18, false, false, false, "Picture2", true},
+      {130000, 19, false, true, true, nullptr, true},
   };
   SaverRun run;
   run.ScriptMiddleDraws(1000);
@@ -170,7 +170,7 @@ TEST(ScreenSaverWindow, FollowsItsTimelineOnTheVirtualClock) {
     EXPECT_EQ(run.Visible("jokeLabel"), moment.message);
     EXPECT_EQ(run.Visible("Picture2"), moment.panel && std::string(moment.panel) == "Picture2");
     EXPECT_EQ(run.Visible("Picture3"), false);
-    EXPECT_EQ(run.Item("labelxx").Text(), moment.armed);
+    EXPECT_EQ(run.Window().Timer("Timer3").Enabled(), !moment.armed);
     EXPECT_EQ(run.Window().Timer("Timer1").Enabled(), moment.messages > 0 && !moment.panel);
   }
   EXPECT_EQ(run.Item("jokeLabel").Text(), "fixture 19");

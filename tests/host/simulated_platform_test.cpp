@@ -44,6 +44,9 @@ FormSpec TimedWindow() {
       {.kind = ControlKind::Timer, .name = "Fast", .interval = 1500},
       {.kind = ControlKind::Timer, .name = "Once", .interval = 3600},
       {.kind = ControlKind::Timer, .name = "Slow", .interval = 5000, .enabled = false},
+      {.kind = ControlKind::Button, .name = "Restart"},
+      {.kind = ControlKind::Button, .name = "Stop"},
+      {.kind = ControlKind::Button, .name = "Quit"},
       {.kind = ControlKind::Label, .name = "Text", .caption = "hello", .autoSize = true},
   };
   return design;
