@@ -2,9 +2,13 @@
 
 #include <string>
 
-#include "core/saver_state.h"
-
 namespace porthaven {
+
+// The two command-line words that select saver mode and settings mode.
+struct SaverSwitches {
+  std::string saverSwitch = "/s";
+  std::string settingsSwitch = "/c";
+};
 
 class FileReading;
 class FileServices;

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "core/launch.h"
-#include "core/saver_state.h"
+#include "saver/launch.h"
+#include "saver/saver_state.h"
 #include "platform/win32/win32_program.h"
 #include "saver/program_windows.h"
 

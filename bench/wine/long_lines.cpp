@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/identity.h"
-#include "core/message_rotation.h"
-#include "core/saver_state.h"
+#include "saver/screen_saver/message_rotation.h"
+#include "saver/saver_state.h"
 #include "core/settings_files.h"
 #include "platform/win32/win32_program.h"
 #include "platform/win32/win32_windows.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/identity.h"
-#include "core/message_rotation.h"
-#include "core/mouse_cursor.h"
+#include "saver/screen_saver/message_rotation.h"
+#include "saver/screen_saver/mouse_cursor.h"
 #include "platform/platform_services.h"
 #include "saver/screen_saver/blank_screen_design.h"
 #include "saver/screen_saver/screen_saver_design.h"

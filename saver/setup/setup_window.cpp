@@ -6,7 +6,7 @@
 #include "core/database_loader.h"
 #include "core/identity.h"
 #include "core/message_delay.h"
-#include "core/saver_state.h"
+#include "saver/saver_state.h"
 #include "core/settings_files.h"
 #include "core/web_links.h"
 #include "runtime/platform_error.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "core/message_rotation.h"
+#include "saver/screen_saver/message_rotation.h"
 #include "core/message_view.h"
-#include "core/promo_messages.h"
-#include "core/saver_state.h"
+#include "saver/screen_saver/promo_messages.h"
+#include "saver/saver_state.h"
 #include "platform/platform_services.h"
 
 namespace porthaven {

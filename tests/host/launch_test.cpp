@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/identity.h"
-#include "core/launch.h"
-#include "core/launch_messages.h"
+#include "saver/launch.h"
+#include "saver/launch_messages.h"
 #include "core/message_delay.h"
-#include "core/saver_state.h"
+#include "saver/saver_state.h"
 #include "platform/simulated/simulated_platform.h"
 #include "recording_windows.h"
 

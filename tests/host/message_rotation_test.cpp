@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/identity.h"
-#include "core/message_rotation.h"
+#include "saver/screen_saver/message_rotation.h"
 #include "core/message_view.h"
-#include "core/promo_messages.h"
-#include "core/saver_state.h"
+#include "saver/screen_saver/promo_messages.h"
+#include "saver/saver_state.h"
 #include "runtime/random_source.h"
 #include "platform/simulated/sim_form.h"
 #include "platform/simulated/simulated_platform.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/identity.h"
-#include "core/launch.h"
-#include "core/saver_state.h"
+#include "saver/launch.h"
+#include "saver/saver_state.h"
 #include "platform/simulated/sim_form.h"
 #include "platform/simulated/simulated_platform.h"
 #include "saver/program_windows.h"

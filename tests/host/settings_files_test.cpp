@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/saver_state.h"
+#include "saver/saver_state.h"
 #include "core/settings_files.h"
 #include "platform/simulated/simulated_platform.h"
 

@@ -11,7 +11,7 @@
 
 #include "accessible_reading.h"
 #include "core/identity.h"
-#include "core/saver_state.h"
+#include "saver/saver_state.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_platform.h"
 #include "saver/setup/setup_design.h"

@@ -13,7 +13,7 @@
 #include <map>
 #include <string>
 
-#include "core/saver_state.h"
+#include "saver/saver_state.h"
 #include "platform/win32/win32_colours.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_platform.h"

@@ -8,8 +8,8 @@
 
 #include "core/database_format.h"
 #include "core/message_view.h"
-#include "core/promo_messages.h"
-#include "core/saver_state.h"
+#include "saver/screen_saver/promo_messages.h"
+#include "saver/saver_state.h"
 #include "platform/random_numbers.h"
 
 namespace porthaven {

@@ -5,17 +5,12 @@
 #include <string>
 
 #include "core/message_delay.h"
+#include "core/settings_files.h"
 #include "core/team_database.h"
 
 namespace porthaven {
 
 class SessionLock;
-
-// The two command-line words that select saver mode and settings mode.
-struct SaverSwitches {
-  std::string saverSwitch = "/s";
-  std::string settingsSwitch = "/c";
-};
 
 // The saver's program-wide state: one value per run, made fresh for each
 // run (and for each test).
