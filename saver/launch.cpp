@@ -6,7 +6,6 @@
 #include "saver/screen_saver/mouse_cursor.h"
 #include "saver/screen_saver/promo_messages.h"
 #include "saver/saver_state.h"
-#include "core/saver_windows.h"
 #include "core/settings_files.h"
 #include "runtime/platform_error.h"
 #include "platform/platform_services.h"
@@ -38,21 +37,22 @@ void RunSaverMode(PlatformServices& platform, SaverState& state, SaverWindows& w
   LoadSettings(platform, state.DelayText);
   HideMouseCursor(platform);
   AddPromoMessages(state.TeamDatabase);
-  windows.LoadScreenSaverWindow();
+  ScreenSaverWindow& window = windows.screenSaverWindow.emplace(platform, state);
+  window.Load();
   const int interval = MessageDelay::IntervalMsOf(state.DelayText, platform.DecimalSeparator());
   try {
-    windows.SetMessageInterval(interval);
+    window.SetMessageInterval(interval);
   } catch (const PlatformError&) {
-    windows.SetMessageInterval(MessageDelay::kDefaultIntervalMs);
+    window.SetMessageInterval(MessageDelay::kDefaultIntervalMs);
   }
-  windows.CentreMessageLabel();
+  window.CentreMessageLabel();
   state.FixtureCursor = 1;
-  windows.ShowScreenSaverWindow();
+  window.Show();
 }
 
 void RunSettingsMode(PlatformServices& platform, SaverState& state, SaverWindows& windows) {
   LoadSettings(platform, state.DelayText);
-  windows.ShowSetupWindow();
+  windows.setupWindow.emplace(platform, state).Show();
 }
 
 }  // namespace

@@ -1,14 +1,24 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "saver/screen_saver/screen_saver_window.h"
+#include "saver/setup/setup_window.h"
 
 namespace porthaven {
 
 class PlatformServices;
 class WindowSystem;
-class SaverWindows;
 struct SaverState;
+
+// The saver program's windows: setupWindow for settings mode and
+// screenSaverWindow for saver mode. The start makes the one its mode needs,
+// which lives until the program ends.
+struct SaverWindows {
+  std::optional<SetupWindow> setupWindow;
+  std::optional<ScreenSaverWindow> screenSaverWindow;
+};
 
 // The caption of the saver window, by which a running saver is recognised.
 inline constexpr const char* kSaverWindowCaption = "Screensaver Main Form";

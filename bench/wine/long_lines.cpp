@@ -19,9 +19,10 @@
 #include "saver/screen_saver/message_rotation.h"
 #include "saver/saver_state.h"
 #include "core/settings_files.h"
+#include "platform/platform_services.h"
 #include "platform/win32/win32_program.h"
 #include "platform/win32/win32_windows.h"
-#include "saver/program_windows.h"
+#include "saver/setup/setup_window.h"
 #include "saver/screen_saver/joke_label_view.h"
 #include "saver/screen_saver/screen_saver_design.h"
 
@@ -52,10 +53,10 @@ double OpenSettingsDialog(PlatformServices& platform, const std::string& firstLi
   file.WriteLine(firstLine);
   file.Close();
   SaverState state;
-  ProgramWindows windows(platform, state);
+  SetupWindow window(platform, state);
   const double start = NowMs();
   LoadSettings(platform, state.DelayText);
-  windows.ShowSetupWindow();
+  window.Show();
   const WindowHandle dialog = platform.FindTopLevelWindow(ProductName + " Setup");
   PaintNow(dialog);
   const double took = NowMs() - start;

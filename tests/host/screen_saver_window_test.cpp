@@ -9,7 +9,6 @@
 #include "saver/saver_state.h"
 #include "platform/simulated/sim_form.h"
 #include "platform/simulated/simulated_platform.h"
-#include "saver/program_windows.h"
 
 namespace porthaven {
 namespace {
@@ -24,8 +23,7 @@ const char* const kPictures[] = {"PicLogo", "PicPlayer1", "PicPlayer2", "PicPlay
 // the messages.
 class SaverRun {
  public:
-  explicit SaverRun(const std::string& delay = "7", std::vector<ScreenArea> screens = {})
-      : windows_(sim, state) {
+  explicit SaverRun(const std::string& delay = "7", std::vector<ScreenArea> screens = {}) {
     if (!screens.empty()) sim.SetScreens(std::move(screens));
     sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", delay + "\r\n");
     sim.SetCommandLine("/s");
@@ -58,7 +56,7 @@ class SaverRun {
   SaverState state;
 
  private:
-  ProgramWindows windows_;
+  SaverWindows windows_;
 };
 
 TEST(ScreenSaverWindow, LoadsMaximisedWithTheSplashCentredAndTheRowOfPlayersUnderTheLogo) {
@@ -324,7 +322,7 @@ TEST(ScreenSaverWindow, NothingRunsAfterTheEnd) {
 TEST(ScreenSaverWindow, ASecondStartWhileOneRunsShowsNothing) {
   SaverRun run;
   SaverState second;
-  ProgramWindows secondWindows(run.sim, second);
+  SaverWindows secondWindows;
   run.sim.Run([&] { Main(run.sim, second, secondWindows); });
   EXPECT_EQ(second.TeamDatabase.fixturePool.Count(), 0);  // nothing was loaded
   EXPECT_EQ(run.sim.CursorDisplayCount(), -1);          // nor hidden twice

@@ -9,7 +9,6 @@
 #include "saver/saver_state.h"
 #include "platform/simulated/sim_form.h"
 #include "platform/simulated/simulated_platform.h"
-#include "saver/program_windows.h"
 
 namespace porthaven {
 namespace {
@@ -31,12 +30,12 @@ class SetupWindowTest : public testing::Test {
  protected:
   SimulatedPlatform sim;
   SaverState state;
-  std::optional<ProgramWindows> windows;
+  std::optional<SaverWindows> windows;
 
   // Starts with this settings file (nullopt: none).
   void Open(const std::optional<std::string>& settingsFile = "9\r\n") {
     if (settingsFile) sim.WriteFile(kSettingsFile, *settingsFile);
-    windows.emplace(sim, state);
+    windows.emplace();
     sim.SetCommandLine("/c");
     sim.Run([&] { Main(sim, state, *windows); });
     ASSERT_NE(Window(), nullptr);
@@ -60,7 +59,7 @@ TEST_F(SetupWindowTest, OpensAtTheCornerShowingTheStoredDelay) {
     SCOPED_TRACE(file.value_or("(no settings file)"));
     SimulatedPlatform fresh;
     SaverState freshState;
-    ProgramWindows freshWindows(fresh, freshState);
+    SaverWindows freshWindows;
     if (file) fresh.WriteFile(kSettingsFile, *file);
     fresh.SetCommandLine("/c");
     fresh.Run([&] { Main(fresh, freshState, freshWindows); });
@@ -99,7 +98,7 @@ TEST(SetupWindow, TheBoxTakesTheFirst32CharactersOfALongDelay) {
     SCOPED_TRACE(c.shown);
     SimulatedPlatform sim;
     SaverState state;
-    ProgramWindows windows(sim, state);
+    SaverWindows windows;
     sim.WriteFile(kSettingsFile, c.stored + "\r\n");
     sim.SetCommandLine("/c");
     sim.Run([&] { Main(sim, state, windows); });
@@ -133,7 +132,7 @@ TEST_F(SetupWindowTest, OkStoresAndSavesADelayFromTwoToThirtyAndCloses) {
     SCOPED_TRACE(testing::Message() << "'" << c.typed << "' with '" << c.decimalSeparator << "'");
     SimulatedPlatform fresh;
     SaverState freshState;
-    ProgramWindows freshWindows(fresh, freshState);
+    SaverWindows freshWindows;
     fresh.SetDecimalSeparator(c.decimalSeparator);
     fresh.WriteFile(kSettingsFile, "9\r\n");
     fresh.SetCommandLine("/c");
@@ -204,7 +203,7 @@ TEST_F(SetupWindowTest, CancelEscapeAndTheCloseBoxSaveNothing) {
     SCOPED_TRACE(static_cast<int>(way));
     SimulatedPlatform fresh;
     SaverState freshState;
-    ProgramWindows freshWindows(fresh, freshState);
+    SaverWindows freshWindows;
     fresh.WriteFile(kSettingsFile, "9\r\n");
     fresh.SetCommandLine("/c");
     fresh.Run([&] { Main(fresh, freshState, freshWindows); });
@@ -251,7 +250,7 @@ TEST_F(SetupWindowTest, TheInstallerStartsOnlyAfterYes) {
     SCOPED_TRACE(c.name);
     SimulatedPlatform fresh;
     SaverState freshState;
-    ProgramWindows freshWindows(fresh, freshState);
+    SaverWindows freshWindows;
     if (c.installerThere) fresh.WriteFile(kInstaller, "MZ");
     fresh.SetCommandLine("/c");
     fresh.Run([&] { Main(fresh, freshState, freshWindows); });
@@ -356,7 +355,7 @@ TEST_F(SetupWindowTest, AHiddenOfferPanelNeverKeepsTheFocus) {
     SCOPED_TRACE(c.focused);
     SimulatedPlatform fresh;
     SaverState freshState;
-    ProgramWindows freshWindows(fresh, freshState);
+    SaverWindows freshWindows;
     fresh.SetCommandLine("/c");
     fresh.Run([&] { Main(fresh, freshState, freshWindows); });
     SimForm& window = *fresh.FindForm(kWindow);
