@@ -23,7 +23,6 @@
 #include "platform/win32/win32_program.h"
 #include "platform/win32/win32_windows.h"
 #include "saver/setup/setup_window.h"
-#include "saver/screen_saver/joke_label_view.h"
 #include "saver/screen_saver/screen_saver_design.h"
 
 namespace porthaven {
@@ -96,13 +95,13 @@ void ShowTriviaLines(PlatformServices& platform, const std::string& name, const 
   window.Show();
   PaintNow(window.Handle());
   Control& label = window.Item("jokeLabel");
-  JokeLabelView view(platform, window, label);
+  const MessageStage stage{label, window.Width(), platform.ScreenHeight()};
   // A change that drew an advertisement (an empty slot here: there are no
   // promotional lines) is passed over.
   const auto showOne = [&] {
     for (;;) {
       const double start = NowMs();
-      ShowNextMessage(platform, state, view);
+      ShowNextMessage(platform, state, stage);
       PaintNow(window.Handle());
       const double took = NowMs() - start;
       if (label.Text().size() == line.size()) return took;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/database_format.h"
-#include "core/message_view.h"
 #include "saver/screen_saver/promo_messages.h"
 #include "saver/saver_state.h"
 #include "platform/random_numbers.h"
+#include "runtime/palette.h"
 
 namespace porthaven {
 
@@ -88,27 +88,38 @@ std::string_view ChooseMessage(RandomNumbers& random, SaverState& state) {
   return DrawAd(random, database.adPool);
 }
 
-void Style(RandomNumbers& random, MessageView& view, std::string_view text) {
+// The label's font at another size; the size in effect is the label's.
+void SetPoints(Control& label, float points) {
+  FontSpec font = label.Font();
+  font.size = points;
+  label.SetFont(font);
+}
+
+float PointsOf(const Control& label) { return label.Font().size; }
+
+void Style(RandomNumbers& random, Control& label, std::string_view text) {
   const int colour = Draw(random, 7) + 7;
-  view.SetText(text);
-  view.SetColour(colour);
-  view.SetTypeface(Draw(random, 10) + 1 >= 5 ? "Verdana" : "Arial");
-  view.SetBold(Draw(random, 10) + 1 > 5);
-  view.SetSize(static_cast<float>(Draw(random, 15) + 12));
+  FontSpec font = label.Font();
+  font.name = Draw(random, 10) + 1 >= 5 ? "Verdana" : "Arial";
+  font.bold = Draw(random, 10) + 1 > 5;
+  font.size = static_cast<float>(Draw(random, 15) + 12);
+  label.SetText(text);
+  label.SetForeColour(Colour::Of(ConsoleColour(colour)));
+  label.SetFont(font);
 }
 
 // The sizes asked for on the way down from the one drawn: each a point
 // under the last one in effect (the font engine rounds a size to whole
 // pixels), down to 1 point. Where 1 point rounds up, a step to it leaves the
-// size as it was and ends the list. Leaves the view at the last step taken.
-std::vector<float> SizesOnTheWayDown(MessageView& view) {
-  std::vector<float> sizes{view.Size()};
-  float inEffect = view.Size();
+// size as it was and ends the list. Leaves the label at the last step taken.
+std::vector<float> SizesOnTheWayDown(Control& label) {
+  std::vector<float> sizes{PointsOf(label)};
+  float inEffect = PointsOf(label);
   while (inEffect > kSmallestPoints) {
     const float asked = std::max(inEffect - 1.0f, kSmallestPoints);
-    view.SetSize(asked);
-    if (view.Size() >= inEffect) break;
-    inEffect = view.Size();
+    SetPoints(label, asked);
+    if (PointsOf(label) >= inEffect) break;
+    inEffect = PointsOf(label);
     sizes.push_back(asked);
   }
   return sizes;
@@ -120,18 +131,19 @@ std::vector<float> SizesOnTheWayDown(MessageView& view) {
 // of them a point at a time. A line's width grows with its size, about in
 // proportion, so the search starts at the size the drawn width points to and
 // steps from there to the first that fits.
-void ShrinkToFit(MessageView& view) {
-  const Twips window = view.WindowWidth();
-  const Twips drawnWidth = view.MeasuredWidth();
+void ShrinkToFit(const MessageStage& stage) {
+  Control& label = stage.label;
+  const Twips window = stage.windowWidth;
+  const Twips drawnWidth = label.Width();
   if (drawnWidth < window) return;
-  const std::vector<float> sizes = SizesOnTheWayDown(view);
+  const std::vector<float> sizes = SizesOnTheWayDown(label);
   const std::size_t last = sizes.size() - 1;
   if (last == 0) return;
-  std::size_t shown = last;  // the step the view is at
+  std::size_t shown = last;  // the step the label is at
   const auto fitsAt = [&](std::size_t step) {
-    view.SetSize(sizes[step]);
+    SetPoints(label, sizes[step]);
     shown = step;
-    return view.MeasuredWidth() < window;
+    return label.Width() < window;
   };
   const float pointedTo = sizes.front() * window / drawnWidth;
   std::size_t step = 1;
@@ -144,41 +156,43 @@ void ShrinkToFit(MessageView& view) {
       ++step;
     } while (step < last && !fitsAt(step));
   }
-  if (shown != step) view.SetSize(sizes[step]);
+  if (shown != step) SetPoints(label, sizes[step]);
 }
 
-void Place(RandomNumbers& random, MessageView& view) {
-  const Twips width = view.WindowWidth();
-  const Twips measuredWidth = view.MeasuredWidth();
-  view.SetLeft(std::max(0.0f, static_cast<Twips>(Draw(random, width - measuredWidth + 1))));
+void Place(RandomNumbers& random, const MessageStage& stage) {
+  Control& label = stage.label;
+  const Twips width = stage.windowWidth;
+  const Twips measuredWidth = label.Width();
+  const Twips left =
+      std::max(0.0f, static_cast<Twips>(Draw(random, width - measuredWidth + 1)));
   // The bottom quarter; a label taller than the quarter keeps its bottom
   // edge on the screen, and one taller than the screen its top.
-  const Twips screenHeight = view.ScreenHeight();
+  const Twips screenHeight = stage.screenHeight;
   const Twips quarter = screenHeight / 4;
-  const Twips height = view.MeasuredHeight();
+  const Twips height = label.Height();
   const Twips top =
       MessageBandTop(screenHeight) + static_cast<Twips>(Draw(random, quarter - height));
-  view.SetTop(std::max(0.0f, std::min(top, screenHeight - height)));
+  label.Move(left, std::max(0.0f, std::min(top, screenHeight - height)));
 }
 
 }  // namespace
 
 Twips MessageBandTop(Twips screenHeight) { return screenHeight - screenHeight / 4; }
 
-void PlaceMessageAgain(RandomNumbers& random, MessageView& view) {
-  ShrinkToFit(view);
-  Place(random, view);
+void PlaceMessageAgain(RandomNumbers& random, const MessageStage& stage) {
+  ShrinkToFit(stage);
+  Place(random, stage);
 }
 
-void ShowNextMessage(RandomNumbers& random, SaverState& state, MessageView& view) {
-  view.Hide();
+void ShowNextMessage(RandomNumbers& random, SaverState& state, const MessageStage& stage) {
+  stage.label.SetVisible(false);
   random.Randomize();
   const std::string_view text = ChooseMessage(random, state);
   random.Randomize();
-  Style(random, view, text);
-  ShrinkToFit(view);
-  Place(random, view);
-  view.Show();
+  Style(random, stage.label, text);
+  ShrinkToFit(stage);
+  Place(random, stage);
+  stage.label.SetVisible(true);
 }
 
 }  // namespace porthaven

@@ -72,7 +72,6 @@ void ScreenSaverWindow::UncoverScreens() {
 void ScreenSaverWindow::Load(Form& form) {
   form_ = &form;
   Controls& c = controls_.emplace(form);
-  messageView_.emplace(platform_, form, c.messageLabel);
   c.messageTimer.OnTick([this] { ShowNextMessage(); });
   c.splashTimer.OnTick([this] { EndSplash(); });
   c.armTimer.OnTick([this] { ArmExit(); });
@@ -120,7 +119,7 @@ void ScreenSaverWindow::ScreensChanged() {
   LayOut();
   for (Control* panel : {&c.callsAd, &c.internetAd})
     if (panel->Visible()) CentreOnScreen(*panel);
-  if (c.messageLabel.Visible()) PlaceMessageAgain(platform_, *messageView_);
+  if (c.messageLabel.Visible()) PlaceMessageAgain(platform_, MessageStageNow());
   UncoverScreens();
   CoverOtherScreens();
 }
@@ -203,7 +202,12 @@ void ScreenSaverWindow::EndSaver() {
 }
 
 void ScreenSaverWindow::ShowNextMessage() {
-  porthaven::ShowNextMessage(platform_, state_, *messageView_);
+  porthaven::ShowNextMessage(platform_, state_, MessageStageNow());
+}
+
+// The layout goes by the screen's size; the message keeps inside the window.
+MessageStage ScreenSaverWindow::MessageStageNow() {
+  return {controls_->messageLabel, form_->Width(), platform_.ScreenHeight()};
 }
 
 }  // namespace porthaven

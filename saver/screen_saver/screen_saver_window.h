@@ -8,7 +8,7 @@
 
 #include "platform/form.h"
 #include "saver/screen_saver/blank_screen_window.h"
-#include "saver/screen_saver/joke_label_view.h"
+#include "saver/screen_saver/message_rotation.h"
 #include "saver/screen_saver/picture_layout.h"
 #include "saver/screen_saver/pointer_position.h"
 
@@ -75,6 +75,7 @@ class ScreenSaverWindow : public FormEvents {
   void CoverOtherScreens();
   void UncoverScreens();
   void ShowNextMessage();
+  MessageStage MessageStageNow();
 
   // The controls and timers of the window's design that the handlers use,
   // bound by their design names once, at load.
@@ -104,7 +105,6 @@ class ScreenSaverWindow : public FormEvents {
   SaverState& state_;
   Form* form_ = nullptr;
   std::optional<Controls> controls_;
-  std::optional<JokeLabelView> messageView_;
   bool exitArmed_ = false;
   PointerPosition LastPointerPosition;
   std::vector<std::unique_ptr<BlankScreenWindow>> blankScreens_;
