@@ -7,6 +7,8 @@
 #include "core/identity.h"
 #include "saver/launch.h"
 #include "saver/saver_state.h"
+#include "saver/screen_saver/screen_saver_design.h"
+#include "saver/setup/setup_design.h"
 #include "platform/simulated/sim_form.h"
 #include "platform/simulated/simulated_platform.h"
 
@@ -394,6 +396,29 @@ TEST_F(SetupWindowTest, EveryControlFitsInsideWhatHoldsIt) {
     if (control.kind != ControlKind::Picture) {  // the panels run past the window's foot
       EXPECT_LE(control.top + control.height, inside.height);
     }
+  }
+}
+
+// A design row that a window's code binds, missing or misspelt, fails when
+// the window loads: with the run-time error report of error 9, and no window.
+TEST(SaverWindows, ADesignWithoutANameTheirCodeBindsFailsAtLoad) {
+  struct Case {
+    FormSpec design;
+    const char* missing;
+  };
+  const Case cases[] = {{SetupWindowDesign(), "Command4"}, {ScreenSaverDesign(), "HideBigAd"}};
+  for (Case c : cases) {
+    SCOPED_TRACE(c.missing);
+    std::erase_if(c.design.controls, [&](const ControlSpec& row) { return row.name == c.missing; });
+    SimulatedPlatform sim;
+    SaverState state;
+    SetupWindow setup(sim, state);
+    ScreenSaverWindow saver(sim, state);
+    FormEvents& events = c.design.name == "setupWindow" ? static_cast<FormEvents&>(setup) : saver;
+    sim.Run([&] { sim.LoadForm(c.design, events); });
+    ASSERT_EQ(sim.MessageBoxes().size(), 1u);
+    EXPECT_NE(sim.MessageBoxes()[0].text.find("9"), std::string::npos) << sim.MessageBoxes()[0].text;
+    EXPECT_TRUE(sim.Ended());
   }
 }
 
