@@ -15,7 +15,7 @@
 
 #include "check_platform.h"
 #include "core/database_loader.h"
-#include "platform/platform_services.h"
+#include "core/database_sources.h"
 
 namespace porthaven {
 namespace {
@@ -73,13 +73,13 @@ class Bench {
   }
   ~Bench() { std::filesystem::remove_all(folder_); }
 
-  PlatformServices& Platform() { return *platform_; }
+  CheckPlatform& Platform() { return *platform_; }
   std::string Largest() const { return (folder_ / "largest.sdf").string(); }
   std::string WithTail() const { return (folder_ / "with_tail.sdf").string(); }
 
  private:
   std::filesystem::path folder_;
-  std::unique_ptr<PlatformServices> platform_;
+  std::unique_ptr<CheckPlatform> platform_;
 };
 
 Bench& TheBench() {
@@ -88,7 +88,7 @@ Bench& TheBench() {
 }
 
 void Load(benchmark::State& state, const std::string& path) {
-  PlatformServices& platform = TheBench().Platform();
+  CheckPlatform& platform = TheBench().Platform();
   for (auto _ : state) {
     TeamDatabase database;
     const LoadResult result = LoadTeamDatabaseFrom(platform, path, database);

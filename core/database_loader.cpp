@@ -13,7 +13,7 @@
 #include "core/special_fixtures.h"
 #include "core/versus_line.h"
 #include "runtime/conversions.h"
-#include "platform/platform_services.h"
+#include "platform/user_messages.h"
 
 namespace porthaven {
 
@@ -52,8 +52,8 @@ void ExplainRefusal(TeamDatabase& database, LoadOutcome outcome) {
 // report; with no report it does nothing more than the saver needs.
 class DatabaseReading {
  public:
-  DatabaseReading(PlatformServices& platform, TeamDatabase& database, LoadReport* report)
-      : platform_(platform), database_(database), report_(report) {}
+  DatabaseReading(const DatabaseSources& sources, TeamDatabase& database, LoadReport* report)
+      : sources_(sources), database_(database), report_(report) {}
 
   // Loaded, or TooNew when line 6 names a newer format; raises on a failure.
   LoadOutcome ReadAll(TextInput& file);
@@ -78,7 +78,7 @@ class DatabaseReading {
   void CheckRecord(const std::string& fifthLine);
   void WarnUnmatchedSpecials();
 
-  PlatformServices& platform_;
+  DatabaseSources sources_;
   TeamDatabase& database_;
   LoadReport* report_;
 
@@ -198,21 +198,22 @@ void DatabaseReading::ReadFixtures(TextInput& file) {
 void DatabaseReading::AddFixture() {
   WorkOn(LoadStage::FixtureDate, recordLine_, &record_.date);
   if (report_ && report_->checkDate) Warn(recordLine_, report_->checkDate(record_.date));
-  const Date date = platform_.ParseDate(record_.date);
+  const Date date = sources_.regional.ParseDate(record_.date);
   // A record whose date is no date is explained by the stop alone.
   if (report_) CheckRecord(line_);
-  const Date today = platform_.Today();
+  const Date today = sources_.clock.Today();
   if (date < today) {
     somePast_ = true;  // a past fixture's kick-off line is never looked at
     return;
   }
   WorkOn(LoadStage::KickOff, recordLine_ + 3, &record_.kickOff);
-  const TimeOfDay now = platform_.TimeNow();
-  const TimeOfDay kickOff = platform_.ParseTime(record_.kickOff);
+  const TimeOfDay now = sources_.clock.TimeNow();
+  const TimeOfDay kickOff = sources_.regional.ParseTime(record_.kickOff);
   const bool tagged = date == today && now < kickOff;
   someCurrent_ = true;
   WorkOn(LoadStage::FixtureMessage, recordLine_ + 2, &record_.match);
-  ComposeFixtureMessage(platform_, database_.specialFixtures, record_, date, tagged, message_);
+  ComposeFixtureMessage(sources_.regional, database_.specialFixtures, record_, date, tagged,
+                        message_);
   WorkOn(LoadStage::FixtureAdd, recordLine_, nullptr);
   database_.fixturePool.Add(message_);
 }
@@ -319,26 +320,28 @@ void DatabaseReading::WarnUnmatchedSpecials() {
 
 }  // namespace
 
-std::string TeamDatabasePath(PlatformServices& platform) {
-  return ProgramFilePath(platform, kDatabaseFileName);
+std::string TeamDatabasePath(FileReading& files) {
+  return ProgramFilePath(files, kDatabaseFileName);
 }
 
-void LoadTeamDatabase(PlatformServices& platform, TeamDatabase& database) {
-  const LoadResult result = LoadTeamDatabaseFrom(platform, TeamDatabasePath(platform), database);
+void LoadTeamDatabase(const DatabaseSources& sources, UserMessages& messages,
+                      TeamDatabase& database) {
+  const LoadResult result =
+      LoadTeamDatabaseFrom(sources, TeamDatabasePath(sources.files), database);
   if (result.error) {
-    platform.MessageBox(DatabaseErrorText(*result.error), DatabaseErrorTitle(),
-                        kMessageBoxInformation);
+    messages.ShowMessage(DatabaseErrorText(*result.error), DatabaseErrorTitle(),
+                         kMessageBoxInformation);
   }
 }
 
-LoadResult LoadTeamDatabaseFrom(PlatformServices& platform, const std::string& path,
+LoadResult LoadTeamDatabaseFrom(const DatabaseSources& sources, const std::string& path,
                                 TeamDatabase& database, LoadReport* report) {
   database = TeamDatabase{};
-  DatabaseReading reading(platform, database, report);
+  DatabaseReading reading(sources, database, report);
   LoadOutcome outcome = LoadOutcome::Loaded;
   std::optional<PlatformError> failure;
   try {
-    TextInput file = platform.OpenForInput(path);
+    TextInput file = sources.files.OpenForInput(path);
     outcome = reading.ReadAll(file);
   } catch (const PlatformError& error) {
     failure = error;
@@ -358,18 +361,18 @@ LoadResult LoadTeamDatabaseFrom(PlatformServices& platform, const std::string& p
   return {outcome, std::nullopt};
 }
 
-std::int16_t ReadDatabaseVersion(PlatformServices& platform) {
-  return ReadDatabaseVersionFrom(platform, TeamDatabasePath(platform));
+std::int16_t ReadDatabaseVersion(const DatabaseSources& sources) {
+  return ReadDatabaseVersionFrom(sources, TeamDatabasePath(sources.files));
 }
 
-std::int16_t ReadDatabaseVersionFrom(PlatformServices& platform, const std::string& path) {
+std::int16_t ReadDatabaseVersionFrom(const DatabaseSources& sources, const std::string& path) {
   try {
-    TextInput file = platform.OpenForInput(path);
+    TextInput file = sources.files.OpenForInput(path);
     std::string field;
     for (int i = 1; i <= 4; ++i) field = file.ReadField();
     file.Close();
     // A blank line 4 is an empty field, which is no number.
-    return ToInt16Rounded(ToNumberStrict(field, platform.DecimalSeparator()));
+    return ToInt16Rounded(ToNumberStrict(field, sources.regional.DecimalSeparator()));
   } catch (const PlatformError&) {
     return -1;
   } catch (const std::bad_alloc&) {

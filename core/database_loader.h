@@ -4,12 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "core/database_sources.h"
 #include "core/team_database.h"
 #include "runtime/platform_error.h"
 
 namespace porthaven {
 
-class PlatformServices;
+class UserMessages;
 struct LoadReport;
 
 // How a load of the team database ended.
@@ -29,23 +30,24 @@ struct LoadResult {
 
 // The saver's team database: the program directory, a backslash and
 // "porthaven.sdf".
-std::string TeamDatabasePath(PlatformServices& platform);
+std::string TeamDatabasePath(FileReading& files);
 
 // The saver's load at start-up: fills `database` from its file and shows the
 // information box when the load ends in an error that is not a refusal.
 // Never fails outward.
-void LoadTeamDatabase(PlatformServices& platform, TeamDatabase& database);
+void LoadTeamDatabase(const DatabaseSources& sources, UserMessages& messages,
+                      TeamDatabase& database);
 
 // The same reading of any database file, without the information box, for
 // the saver and for tools that check a file before it is published. The
 // file is read line by line up to "End Ads" and closed before this returns.
-LoadResult LoadTeamDatabaseFrom(PlatformServices& platform, const std::string& path,
+LoadResult LoadTeamDatabaseFrom(const DatabaseSources& sources, const std::string& path,
                                 TeamDatabase& database, LoadReport* report = nullptr);
 
 // The version number in line 4 of the saver's database (read as the fourth
 // field), or -1 when it cannot be read: no file, fewer than four fields, a
 // field that is empty, not a number, or outside the 16-bit range.
-std::int16_t ReadDatabaseVersion(PlatformServices& platform);
-std::int16_t ReadDatabaseVersionFrom(PlatformServices& platform, const std::string& path);
+std::int16_t ReadDatabaseVersion(const DatabaseSources& sources);
+std::int16_t ReadDatabaseVersionFrom(const DatabaseSources& sources, const std::string& path);
 
 }  // namespace porthaven

@@ -9,7 +9,7 @@
 
 namespace porthaven {
 
-void ComposeFixtureMessage(PlatformServices& platform, const SpecialFixtureTable& specials,
+void ComposeFixtureMessage(RegionalSettings& regional, const SpecialFixtureTable& specials,
                            const FixtureRecord& record, const Date& date, bool tagged,
                            std::string& message) {
   // The special text is read from the table where it stands, not copied.
@@ -19,7 +19,7 @@ void ComposeFixtureMessage(PlatformServices& platform, const SpecialFixtureTable
   // their lengths counted at each message.
   const std::string_view specialEnd = special ? std::string_view(kCrLf) : "";
   const std::string_view tag = tagged ? std::string_view(" **TODAY!**") : "";
-  const std::string weekday = WeekdayName(platform, date);
+  const std::string weekday = WeekdayName(regional, date);
   const std::string_view parts[] = {specialText,    specialEnd,  record.competition, " - ",
                                     weekday,        ", ",        record.date,        kCrLf,
                                     record.match,   " - K/O: ",  record.kickOff,     tag};

@@ -7,7 +7,7 @@
 
 namespace porthaven {
 
-class PlatformServices;
+class RegionalSettings;
 
 // The lines of a fixture record that its message shows, as the file writes
 // them.
@@ -24,7 +24,7 @@ struct FixtureRecord {
 // the record's date line as the loader read it; the rest is shown as
 // written. The message replaces the text of `message`, whose storage is
 // reused.
-void ComposeFixtureMessage(PlatformServices& platform, const SpecialFixtureTable& specials,
+void ComposeFixtureMessage(RegionalSettings& regional, const SpecialFixtureTable& specials,
                            const FixtureRecord& record, const Date& date, bool tagged,
                            std::string& message);
 

@@ -2,17 +2,17 @@
 
 #include "core/message_delay.h"
 #include "runtime/platform_error.h"
-#include "platform/platform_services.h"
+#include "platform/file_services.h"
 
 namespace porthaven {
 
-std::string ProgramFilePath(PlatformServices& platform, const std::string& name) {
-  return platform.ProgramDirectory() + "\\" + name;
+std::string ProgramFilePath(FileReading& files, const std::string& name) {
+  return files.ProgramDirectory() + "\\" + name;
 }
 
-void LoadSwitches(PlatformServices& platform, SaverSwitches& switches) {
+void LoadSwitches(FileServices& files, SaverSwitches& switches) {
   try {
-    TextInput file = platform.OpenForInput(ProgramFilePath(platform, kSwitchFileName));
+    TextInput file = files.OpenForInput(ProgramFilePath(files, kSwitchFileName));
     switches.saverSwitch = file.ReadField();
     switches.settingsSwitch = file.ReadField();
   } catch (const PlatformError&) {
@@ -20,9 +20,9 @@ void LoadSwitches(PlatformServices& platform, SaverSwitches& switches) {
   }
 }
 
-void LoadSettings(PlatformServices& platform, std::string& delayText) {
+void LoadSettings(FileServices& files, std::string& delayText) {
   try {
-    TextInput file = platform.OpenForInput(ProgramFilePath(platform, kSettingsFileName));
+    TextInput file = files.OpenForInput(ProgramFilePath(files, kSettingsFileName));
     delayText = file.ReadField();
   } catch (const PlatformError&) {
     delayText = DefaultDelayText();
@@ -33,14 +33,17 @@ namespace {
 
 // Where the directory takes no new files (the Windows directory, for a
 // standard user) setup has let users change the settings file itself: it is
-// rewritten where it stands, in one write followed by a flush, so that it is
-// whole again as soon as possible.
-bool RewriteInPlace(PlatformServices& platform, const std::string& path,
+// rewritten where it stands. The new line goes over the old one from the
+// start before the file is cut to its length: an end after the write leaves
+// the new delay, at worst followed by old bytes after its line end, which
+// reading ignores, and the file is never left empty.
+bool RewriteInPlace(FileServices& files, const std::string& path,
                     const std::string& delayText) {
   try {
     const std::string contents = delayText + "\r\n";
-    const auto file = platform.OpenFileForWriting(path);
+    const auto file = files.OpenFileForRewriting(path);
     file->Write(contents.data(), contents.size());
+    file->Cut();
     file->Finish();
     return true;
   } catch (const PlatformError&) {
@@ -50,23 +53,23 @@ bool RewriteInPlace(PlatformServices& platform, const std::string& path,
 
 }  // namespace
 
-bool SaveSettings(PlatformServices& platform, const std::string& delayText) {
-  const std::string path = ProgramFilePath(platform, kSettingsFileName);
+bool SaveSettings(FileServices& files, const std::string& delayText) {
+  const std::string path = ProgramFilePath(files, kSettingsFileName);
   const std::string draft = path + ".new";
   bool draftOpened = false;
   try {
-    TextOutput file = platform.OpenForOutput(draft);
+    TextOutput file = files.OpenForOutput(draft);
     draftOpened = true;
     file.WriteLine(delayText);
     file.Close();
-    platform.MoveFileReplacing(draft, path);
+    files.MoveFileReplacing(draft, path);
     return true;
   } catch (const PlatformError& error) {
     if (!draftOpened && error.number() == kPathFileAccessError) {
-      return RewriteInPlace(platform, path, delayText);
+      return RewriteInPlace(files, path, delayText);
     }
     try {
-      platform.DeleteFile(draft);
+      files.RemoveFile(draft);
     } catch (const PlatformError&) {
       // There was no draft to remove.
     }

@@ -2,30 +2,36 @@
 
 #include <string>
 
-#include "core/saver_state.h"
-
 namespace porthaven {
 
-class PlatformServices;
+// The two command-line words that select saver mode and settings mode.
+struct SaverSwitches {
+  std::string saverSwitch = "/s";
+  std::string settingsSwitch = "/c";
+};
+
+class FileReading;
+class FileServices;
 
 inline constexpr const char* kSettingsFileName = "porthaven_config.ini";
 inline constexpr const char* kSwitchFileName = "porthaven_ssargs.ini";
 
 // The path of a file in the program's directory.
-std::string ProgramFilePath(PlatformServices& platform, const std::string& name);
+std::string ProgramFilePath(FileReading& files, const std::string& name);
 
 // Replaces the switch words from the switch file, field 1 and field 2. A
 // word read before a failure keeps its new value; nothing is reported.
-void LoadSwitches(PlatformServices& platform, SaverSwitches& switches);
+void LoadSwitches(FileServices& files, SaverSwitches& switches);
 
 // Reads the delay from the settings file's first field; the default delay on any failure.
-void LoadSettings(PlatformServices& platform, std::string& delayText);
+void LoadSettings(FileServices& files, std::string& delayText);
 
 // Writes the delay text and CR LF as the whole settings file. The new file
 // replaces the old one only once it is complete, so a failed save leaves the
-// previous settings as they were. Where the directory refuses the draft
-// (access denied) the settings file is rewritten in place instead. False
-// when the file cannot be written.
-bool SaveSettings(PlatformServices& platform, const std::string& delayText);
+// previous settings as they were and nothing beside them; a directory or a
+// device under the file's name stays as it is. Where the directory refuses
+// the draft (access denied) the settings file is rewritten in place instead,
+// never emptied on the way. False when the file cannot be written.
+bool SaveSettings(FileServices& files, const std::string& delayText);
 
 }  // namespace porthaven

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,9 @@ struct ControlSpec {
   std::string tooltip{};
   PointerShape pointer = PointerShape::Default;
   bool cancelButton = false;  // Escape presses it
+  // A label that opens something when clicked: it is in the Tab order,
+  // Enter and Space click it, and accessibility clients see it as a link.
+  bool link = false;
   std::string image{};        // name of an image carried with the program
   int interval = 0;           // timers: milliseconds
   bool enabled = true;        // timers: running from load
@@ -82,6 +86,9 @@ struct FormSpec {
   // A screen saver's window: it stays above every other program's windows,
   // and the system's command to start a screen saver goes no further.
   bool screenSaver = false;
+  // Under a high-contrast scheme the window's fixed colours give way to the
+  // system's, as a dialog's should; a full-screen show keeps its own.
+  bool systemColoursInHighContrast = false;
   std::string icon{};
   std::vector<ControlSpec> controls{};
 };
@@ -113,6 +120,15 @@ class Control {
   // Gives the control the keyboard focus, as the Tab key would: a text box
   // then has all its text selected, so that typing replaces it.
   virtual void SetFocus() = 0;
+
+  // What a click of the control runs, bound by the window's load handling
+  // to the control it has found by name, so that a name the design lacks
+  // fails at load.
+  void OnClick(std::function<void()> handler) { clickHandler_ = std::move(handler); }
+  const std::function<void()>& ClickHandler() const { return clickHandler_; }
+
+ private:
+  std::function<void()> clickHandler_;
 };
 
 // A timer of a loaded window: one tick per interval while enabled; enabling a
@@ -125,6 +141,13 @@ class FormTimer {
   virtual void SetInterval(int milliseconds) = 0;
   virtual bool Enabled() const = 0;
   virtual void SetEnabled(bool enabled) = 0;
+
+  // What a tick runs, bound as a control's click is.
+  void OnTick(std::function<void()> handler) { tickHandler_ = std::move(handler); }
+  const std::function<void()>& TickHandler() const { return tickHandler_; }
+
+ private:
+  std::function<void()> tickHandler_;
 };
 
 // A loaded window. The object stays valid until the event handler that
@@ -152,7 +175,9 @@ class Form {
 };
 
 // The events of one window. A click or pointer movement over a control goes
-// to that control (`control` names it); "" stands for the window itself.
+// to that control (`control` names it); "" stands for the window itself. A
+// click of a control with a handler bound, or a tick of a timer with one,
+// goes to that handler instead (DispatchClick, DispatchTick).
 class FormEvents {
  public:
   virtual ~FormEvents() = default;
@@ -176,5 +201,11 @@ class FormEvents {
   // places. The screen services tell them as they now are.
   virtual void ScreensChanged() {}
 };
+
+// A click of `control` ("" for the window itself): to the handler bound to
+// the control, else to the window's Click.
+void DispatchClick(Form& form, FormEvents& events, std::string_view control);
+// A tick of the timer: to its handler, else to the window's TimerTick.
+void DispatchTick(Form& form, FormEvents& events, std::string_view timer);
 
 }  // namespace porthaven

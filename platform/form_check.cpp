@@ -32,6 +32,10 @@ void CheckFormSpec(const FormSpec& design) {
     }
   }
   for (const ControlSpec& control : design.controls) {
+    // Only a label is drawn as a link; any other control has its own keys.
+    if (control.link && control.kind != ControlKind::Label) {
+      Reject(kInvalidProcedureCall, design, control);
+    }
     if (control.parent.empty()) {
       const bool starts = control.left >= 0 && control.top >= 0;
       if (control.kind != ControlKind::Timer && !starts) Reject(kInvalidProcedureCall, design, control);

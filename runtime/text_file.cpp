@@ -1,5 +1,6 @@
 #include "text_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -84,13 +85,29 @@ void TextInput::ReadLine(std::string& line) {
 
 void TextInput::SkipLine() { ReadLineInto(nullptr); }
 
+template <class Stop>
+int TextInput::TakeUntil(std::string& text, Stop stop) {
+  while (Peek() != kEnd) {
+    const char* const begin = buffer_.get() + position_;
+    const char* const end = buffer_.get() + size_;
+    const char* const at = std::find_if(begin, end, stop);
+    text.append(begin, at);
+    position_ = static_cast<std::size_t>(at - buffer_.get());
+    if (at != end) {
+      ++position_;
+      return static_cast<unsigned char>(*at);
+    }
+  }
+  return kEnd;
+}
+
 std::string TextInput::ReadField() {
   while (Peek() == ' ' || Peek() == '\t') Get();
   if (AtEnd()) RaiseError(kInputPastEndOfFile, "Input");
   std::string field;
   if (Peek() == '"') {
     Get();
-    for (int c = Get(); c != kEnd && c != '"'; c = Get()) field += static_cast<char>(c);
+    TakeUntil(field, [](char c) { return c == '"'; });
     // Whatever stands between the closing quote and the delimiter is dropped.
     for (int c = Get(); c != kEnd && c != ',' && c != '\n'; c = Get()) {
       if (c == '\r') {
@@ -100,13 +117,8 @@ std::string TextInput::ReadField() {
     }
     return field;
   }
-  for (int c = Get(); c != kEnd && c != ',' && c != '\n'; c = Get()) {
-    if (c == '\r') {
-      SkipLineEndAfterCr();
-      break;
-    }
-    field += static_cast<char>(c);
-  }
+  if (TakeUntil(field, [](char c) { return c == ',' || c == '\r' || c == '\n'; }) == '\r')
+    SkipLineEndAfterCr();
   while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.pop_back();
   return field;
 }

@@ -74,6 +74,10 @@ class TextInput {
   void SkipLineEndAfterCr();
   // Reads one line into `line`, or passes over it when `line` is null.
   void ReadLineInto(std::string* line);
+  // Appends the characters up to the first for which `stop` holds, a run of
+  // the buffer at a time, and consumes that one; gives it, or kEnd.
+  template <class Stop>
+  int TakeUntil(std::string& text, Stop stop);
 
   std::unique_ptr<ByteSource> source_;
   std::unique_ptr<char[]> buffer_;  // made at the first read

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/platform_services.h"
+#include "platform/file_installing.h"
+#include "platform/random_numbers.h"
 #include "runtime/platform_error.h"
 #include "upgrader/name_stem.h"
 
@@ -21,17 +22,17 @@ struct TemporaryCopy {
 
 // The caller reports the error that stopped the copy; when the temporary file
 // cannot go, that error still is the one that counts.
-void RemoveLeftover(PlatformServices& platform, const std::string& temporary) {
+void RemoveLeftover(FileInstalling& files, const std::string& temporary) {
   try {
-    platform.RemoveFile(temporary);
+    files.RemoveUnicodeFile(temporary);
   } catch (const PlatformError&) {
   }
 }
 
 // Anything but a regular file at the destination stays where it is: a
 // directory is not moved aside, a device is not written to.
-void RefuseUnusualDestination(PlatformServices& platform, const std::string& destination) {
-  switch (platform.KindOfFile(destination)) {
+void RefuseUnusualDestination(FileInstalling& files, const std::string& destination) {
+  switch (files.KindOfFile(destination)) {
     case FileKind::kNone:
     case FileKind::kRegularFile: return;
     case FileKind::kDirectory: RaiseError(kPathFileAccessError, "Upgrader");
@@ -41,14 +42,15 @@ void RefuseUnusualDestination(PlatformServices& platform, const std::string& des
 
 // A name that a file already has (left by a run that was stopped, or made by
 // anyone else) is passed over, and that file left alone.
-TemporaryCopy CreateTemporaryCopy(PlatformServices& platform, const std::string& destination) {
-  const auto first = static_cast<unsigned>(platform.Rnd() * kTemporaryNumbers);
+TemporaryCopy CreateTemporaryCopy(FileInstalling& files, RandomNumbers& random,
+                                  const std::string& destination) {
+  const auto first = static_cast<unsigned>(random.Rnd() * kTemporaryNumbers);
   for (unsigned tried = 0; tried < kTemporaryNameTries; ++tried) {
     const std::string path = TemporaryCopyPath(destination, (first + tried) % kTemporaryNumbers);
     // Every temporary name has this length: past the limit, none can be made.
     if (Utf16Length(path) > kMaxPathLength) break;
     try {
-      return {path, platform.CreateNewFile(path)};
+      return {path, files.CreateNewFile(path)};
     } catch (const PlatformError& error) {
       if (error.number() != kFileAlreadyExists) throw;
     }
@@ -78,19 +80,19 @@ std::string TemporaryCopyPath(const std::string& destination, unsigned number) {
   return destination.substr(0, destination.find_last_of('\\') + 1) + name;
 }
 
-void CopyFileSafely(PlatformServices& platform, std::unique_ptr<HeldFile> source,
+void CopyFileSafely(FileInstalling& files, RandomNumbers& random, std::unique_ptr<HeldFile> source,
                     const std::string& destination) {
-  RefuseUnusualDestination(platform, destination);
-  TemporaryCopy temporary = CreateTemporaryCopy(platform, destination);
+  RefuseUnusualDestination(files, destination);
+  TemporaryCopy temporary = CreateTemporaryCopy(files, random, destination);
   try {
     CopyWhole(*source, *temporary.file);
     // The source may be the destination itself, which cannot be replaced
     // while it is held.
     source.reset();
-    platform.MoveOver(temporary.path, destination);
+    files.MoveOver(temporary.path, destination);
   } catch (const PlatformError&) {
     temporary.file.reset();  // an open file cannot be removed
-    RemoveLeftover(platform, temporary.path);
+    RemoveLeftover(files, temporary.path);
     throw;
   }
 }

@@ -6,7 +6,8 @@
 namespace porthaven {
 
 class HeldFile;
-class PlatformServices;
+class FileInstalling;
+class RandomNumbers;
 
 // How many names a run tries for its temporary file before it gives up.
 inline constexpr unsigned kTemporaryNameTries = 16;
@@ -23,7 +24,7 @@ std::string TemporaryCopyPath(const std::string& destination, unsigned number);
 // `destination`. On a failure the temporary file is removed and the error
 // raised; other files, temporary ones of other runs among them, stay as they
 // are.
-void CopyFileSafely(PlatformServices& platform, std::unique_ptr<HeldFile> source,
+void CopyFileSafely(FileInstalling& files, RandomNumbers& random, std::unique_ptr<HeldFile> source,
                     const std::string& destination);
 
 }  // namespace porthaven

@@ -22,9 +22,9 @@ class BorrowedSource : public ByteSource {
 
 // The stem as UTF-8: its bytes are text in the ANSI code page, as every
 // file of the system holds.
-std::string ReadNameStem(PlatformServices& platform, HeldFile& source) {
+std::string ReadNameStem(FileInstalling& files, HeldFile& source) {
   TextInput text(std::make_unique<BorrowedSource>(source));
-  return platform.UnicodeOfAnsi(std::string(WithoutByteOrderMark(text.ReadLine())));
+  return files.UnicodeOfAnsi(std::string(WithoutByteOrderMark(text.ReadLine())));
 }
 
 // A stem that could place the copy outside the Windows directory, under a
@@ -36,19 +36,19 @@ void RefuseUninstallableStem(const std::string& stem) {
 
 // The Windows directory, "\", the stem and ".sdf", exactly as the system
 // will open it, within the length the system takes.
-std::string DestinationPath(PlatformServices& platform, const std::string& stem) {
+std::string DestinationPath(FileInstalling& files, const std::string& stem) {
   const std::string destination =
-      platform.UnicodeOfAnsi(WindowsDirectory(platform)) + "\\" + stem + ".sdf";
+      files.UnicodeOfAnsi(WindowsDirectory(files)) + "\\" + stem + ".sdf";
   if (Utf16Length(destination) > kMaxPathLength) RaiseError(kBadFileNameOrNumber, "Upgrader");
-  if (platform.FullPathOf(destination) != destination) RaiseError(kBadFileNameOrNumber, "Upgrader");
+  if (files.FullPathOf(destination) != destination) RaiseError(kBadFileNameOrNumber, "Upgrader");
   return destination;
 }
 
 }  // namespace
 
-std::string WindowsDirectory(PlatformServices& platform) {
+std::string WindowsDirectory(FileInstalling& files) {
   char buffer[kWindowsDirectoryBufferSize];
-  const unsigned length = platform.GetWindowsDirectoryA(buffer, kWindowsDirectoryBufferSize);
+  const unsigned length = files.ReadWindowsDirectory(buffer, kWindowsDirectoryBufferSize);
   // With no directory the destination would be "\" + stem + ".sdf", the root
   // of the current drive, where no saver reads it; a path that does not fit
   // is reported with the size it needs, and there is nothing to cut.
@@ -62,7 +62,7 @@ void UpgraderMain(PlatformServices& platform) {
   // The whole command line is the path: quotes and blanks belong to it.
   const std::string sourcePath = platform.UnicodeCommandLine();
   if (sourcePath.empty()) {
-    platform.MessageBox(kNothingToUpgradeText, kNothingToUpgradeTitle, kMessageBoxInformation);
+    platform.ShowMessage(kNothingToUpgradeText, kNothingToUpgradeTitle, kMessageBoxInformation);
     platform.End();
   }
   try {
@@ -74,13 +74,13 @@ void UpgraderMain(PlatformServices& platform) {
     // builds its copy; the second waits, and the lock goes before the box.
     const auto lock = platform.TakeSessionLock(kUpgradeLockName, kUpgradeLockWaitMilliseconds);
     if (!lock) RaiseError(kPermissionDenied, "Upgrader");
-    CopyFileSafely(platform, std::move(source), destination);
+    CopyFileSafely(platform, platform, std::move(source), destination);
   } catch (const PlatformError& error) {
-    platform.MessageBox(UpgradeFailedText(error.description()), kUpgradeFailedTitle,
-                        kMessageBoxError);
+    platform.ShowMessage(UpgradeFailedText(error.description()), kUpgradeFailedTitle,
+                         kMessageBoxError);
     return;
   }
-  platform.MessageBox(kUpgradedText, kUpgradedTitle, kMessageBoxInformation);
+  platform.ShowMessage(kUpgradedText, kUpgradedTitle, kMessageBoxInformation);
 }
 
 }  // namespace porthaven

@@ -4,9 +4,10 @@
 
 namespace porthaven {
 
+class FileInstalling;
 class PlatformServices;
 
-// The size of the buffer that GetWindowsDirectoryA fills.
+// The size of the buffer that ReadWindowsDirectory fills.
 inline constexpr unsigned kWindowsDirectoryBufferSize = 256;
 
 // The session lock that one upgrade at a time holds while it installs, and
@@ -19,9 +20,9 @@ inline constexpr int kUpgradeLockWaitMilliseconds = 5000;
 // and tells the user the outcome in one message box.
 void UpgraderMain(PlatformServices& platform);
 
-// The Windows directory, as GetWindowsDirectoryA reports it. Raises error 76
+// The Windows directory, as ReadWindowsDirectory reports it. Raises error 76
 // when the directory cannot be determined: the call reports no characters, or
 // more than the buffer holds.
-std::string WindowsDirectory(PlatformServices& platform);
+std::string WindowsDirectory(FileInstalling& files);
 
 }  // namespace porthaven

@@ -26,11 +26,23 @@ bool HasInvalidCharacter(const std::string& path) {
 }  // namespace
 
 // Writes through the platform's write budget, so that a test can make the
-// disk fill up part-way through a file.
-class SimByteSink : public ByteSink {
+// disk fill up part-way through a file, and fails at the step a test names.
+// A file opened to be rewritten keeps its bytes until they are written over
+// or cut off.
+class SimByteSink : public FileRewrite {
  public:
-  SimByteSink(SimulatedPlatform& platform, const fs::path& path)
-      : platform_(platform), stream_(path, std::ios::binary | std::ios::trunc) {}
+  enum class Opening { Emptied, Kept };
+  SimByteSink(SimulatedPlatform& platform, const fs::path& path, Opening opening)
+      : platform_(platform), path_(path), failingStep_(platform.failingStep_) {
+    platform.failingStep_.reset();
+    std::ios::openmode mode = std::ios::binary | std::ios::out;
+    if (opening == Opening::Kept && fs::is_regular_file(path)) {
+      mode |= std::ios::in;
+    } else {
+      mode |= std::ios::trunc;
+    }
+    stream_.open(path, mode);
+  }
   bool IsOpen() const { return stream_.is_open(); }
   void Write(const char* data, std::size_t size) override {
     long& budget = platform_.writeBudget_;
@@ -44,14 +56,32 @@ class SimByteSink : public ByteSink {
     stream_.write(data, static_cast<std::streamsize>(size));
     if (!stream_) RaiseError(kDeviceIoError, "Write");
   }
+  void Cut() override {
+    stream_.flush();
+    FailIfNamed(SimulatedPlatform::FileStep::Cut, "Cut");
+    std::error_code error;
+    fs::resize_file(path_, static_cast<std::uintmax_t>(stream_.tellp()), error);
+    if (error || !stream_) RaiseError(kDeviceIoError, "Cut");
+  }
   void Finish() override {
+    stream_.flush();
+    FailIfNamed(SimulatedPlatform::FileStep::Finish, "Close");
     stream_.close();
     if (stream_.fail()) RaiseError(kDeviceIoError, "Close");
   }
 
  private:
+  void FailIfNamed(SimulatedPlatform::FileStep step, const char* operation) {
+    if (failingStep_ != step) return;
+    failingStep_.reset();
+    stream_.close();
+    RaiseError(kDeviceIoError, operation);
+  }
+
   SimulatedPlatform& platform_;
-  std::ofstream stream_;
+  fs::path path_;
+  std::optional<SimulatedPlatform::FileStep> failingStep_;
+  std::fstream stream_;
 };
 
 fs::path SimulatedPlatform::MapPath(const std::string& windowsPath, const char* operation) const {
@@ -150,19 +180,17 @@ std::unique_ptr<ByteSource> SimulatedPlatform::OpenFileForReading(const std::str
 std::unique_ptr<ByteSink> SimulatedPlatform::OpenFileForWriting(const std::string& path) {
   const fs::path host = MapPath(path, "Open");
   CheckWritable(host, "Open");
-  auto sink = std::make_unique<SimByteSink>(*this, host);
+  auto sink = std::make_unique<SimByteSink>(*this, host, SimByteSink::Opening::Emptied);
   if (!sink->IsOpen()) RaiseError(kPathFileAccessError, "Open");
   return sink;
 }
 
-void SimulatedPlatform::CopyFile(const std::string& source, const std::string& destination) {
-  auto from = OpenFileForReading(source);
-  auto to = OpenFileForWriting(destination);
-  char buffer[4096];
-  for (std::size_t got; (got = from->Read(buffer, sizeof buffer)) > 0;) to->Write(buffer, got);
-  to->Finish();
-  // As the system's copy, it carries the read-only attribute over.
-  if (readOnly_.count(MapPath(source, "FileCopy"))) readOnly_.insert(MapPath(destination, "FileCopy"));
+std::unique_ptr<FileRewrite> SimulatedPlatform::OpenFileForRewriting(const std::string& path) {
+  const fs::path host = MapPath(path, "Open");
+  CheckWritable(host, "Open");
+  auto sink = std::make_unique<SimByteSink>(*this, host, SimByteSink::Opening::Kept);
+  if (!sink->IsOpen()) RaiseError(kPathFileAccessError, "Open");
+  return sink;
 }
 
 void SimulatedPlatform::MoveFileReplacing(const std::string& from, const std::string& to) {
@@ -178,7 +206,7 @@ void SimulatedPlatform::MoveFileReplacing(const std::string& from, const std::st
   if (error) RaiseError(kPathFileAccessError, "MoveFile");
 }
 
-void SimulatedPlatform::DeleteFile(const std::string& path) {
+void SimulatedPlatform::RemoveFile(const std::string& path) {
   const fs::path host = MapPath(path, "Kill");
   if (!fs::is_regular_file(host)) RaiseError(kFileNotFound, "Kill");
   if (ClosedToChange(host)) RaiseError(kPathFileAccessError, "Kill");

@@ -89,7 +89,7 @@ void SimulatedPlatform::AdvanceBy(int milliseconds) {
     elapsedMs_ = due->DueMs();
     due->Reschedule(elapsedMs_);
     const std::string name = due->Name();
-    Deliver([&] { dueForm->Events().TimerTick(name); });
+    Deliver([&] { DispatchTick(*dueForm, dueForm->Events(), name); });
   }
   if (!ended_) elapsedMs_ = target;
 }
@@ -109,13 +109,13 @@ SimForm& Require(SimForm* form, const std::string& name) {
 
 void SimulatedPlatform::Click(const std::string& form, const std::string& control) {
   SimForm& target = Require(FindForm(form), form);
-  Deliver([&] { target.Events().Click(control); });
+  Deliver([&] { DispatchClick(target, target.Events(), control); });
 }
 
 void SimulatedPlatform::ClickAt(const std::string& form, Twips x, Twips y) {
   SimForm& target = Require(FindForm(form), form);
   const std::string control = target.ControlAt(x, y);
-  Deliver([&] { target.Events().Click(control); });
+  Deliver([&] { DispatchClick(target, target.Events(), control); });
 }
 
 void SimulatedPlatform::KeyDown(const std::string& form, int keyCode) {
@@ -127,7 +127,9 @@ void SimulatedPlatform::KeyDown(const std::string& form, int keyCode) {
     }
   }
   if (target.SeesKeys()) Deliver([&] { target.Events().KeyDown(keyCode); });
-  if (cancel && target.Loaded()) Deliver([&] { target.Events().Click(cancel->name); });
+  if (cancel && target.Loaded()) {
+    Deliver([&] { DispatchClick(target, target.Events(), cancel->name); });
+  }
 }
 
 void SimulatedPlatform::KeyPress(const std::string& form, char character) {
@@ -173,7 +175,7 @@ void SimulatedPlatform::EndProgram() {
   throw ProgramEnded{};
 }
 
-int SimulatedPlatform::MessageBox(const std::string& text, const std::string& title, int style) {
+int SimulatedPlatform::ShowMessage(const std::string& text, const std::string& title, int style) {
   int answer = (style & 0xF) == 4 ? kAnswerYes : kAnswerOk;
   if (!answers_.empty()) {
     answer = answers_.front();
@@ -183,7 +185,7 @@ int SimulatedPlatform::MessageBox(const std::string& text, const std::string& ti
   return answer;
 }
 
-WindowHandle SimulatedPlatform::FindWindowA(const std::string& caption) {
+WindowHandle SimulatedPlatform::FindTopLevelWindow(const std::string& caption) {
   for (std::size_t i = 0; i < otherWindows_.size(); ++i)
     if (otherWindows_[i] == caption) return 0x1000 + i;
   for (auto& form : forms_)
@@ -214,13 +216,13 @@ std::unique_ptr<SessionLock> SimulatedPlatform::TakeSessionLock(const std::strin
   return std::make_unique<SimSessionLock>(locksHeld_, name);
 }
 
-void SimulatedPlatform::ShellExecuteA(WindowHandle owner, const std::string& operation,
-                                      const std::string& file, const std::string& parameters,
-                                      const std::string& directory, int showCommand) {
+void SimulatedPlatform::OpenInShell(WindowHandle owner, const std::string& operation,
+                                    const std::string& file, const std::string& parameters,
+                                    const std::string& directory, int showCommand) {
   shellCalls_.push_back({owner, operation, file, parameters, directory, showCommand});
 }
 
-unsigned SimulatedPlatform::GetWindowsDirectoryA(char* buffer, unsigned size) {
+unsigned SimulatedPlatform::ReadWindowsDirectory(char* buffer, unsigned size) {
   const auto length = static_cast<unsigned>(windowsDirectoryText_.size());
   if (length == 0) return 0;
   if (length + 1 > size) return length + 1;

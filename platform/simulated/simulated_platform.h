@@ -58,7 +58,7 @@ class SimulatedPlatform : public PlatformServices {
 
   // --- Scripting the run ---
   void SetCommandLine(std::string commandLine) { commandLine_ = std::move(commandLine); }
-  // What GetWindowsDirectoryA reports ("" when it cannot be determined).
+  // What ReadWindowsDirectory reports ("" when it cannot be determined).
   void SetWindowsDirectoryText(std::string text) { windowsDirectoryText_ = std::move(text); }
   void SetRegional(Regional regional) { regional_ = regional; }
   void SetDecimalSeparator(char separator) { decimalSeparator_ = separator; }
@@ -83,7 +83,7 @@ class SimulatedPlatform : public PlatformServices {
   void HoldSessionLockElsewhere(std::string name) { locksHeld_.insert(std::move(name)); }
   // Whether the lock of this name is held, by this run or by another program.
   bool SessionLockHeld(const std::string& name) const { return locksHeld_.count(name) > 0; }
-  // A top-level window of another program, as FindWindowA sees it.
+  // A top-level window of another program, as FindTopLevelWindow sees it.
   void AddTopLevelWindow(std::string caption) { otherWindows_.push_back(std::move(caption)); }
 
   // --- Files: Windows paths mapped into a temporary folder ---
@@ -105,6 +105,13 @@ class SimulatedPlatform : public PlatformServices {
   void LockFile(const std::string& windowsPath);
   // After this many more bytes are written, writes fail with error 61.
   void FailWritesAfter(long bytes) { writeBudget_ = bytes; }
+  // --- Rewriting a file where it stands ---
+  // The next file written fails with error 57 at this step, once what was
+  // written before it is on the disk: a cut that does not happen leaves the
+  // new bytes over the old ones and the old length.
+  enum class FileStep { Cut, Finish };
+  void FailNextFileAt(FileStep step) { failingStep_ = step; }
+  // --- end of rewriting a file where it stands ---
 
   // --- Files as the upgrader meets them ---
   // The path names a device, as a serial port: it is no file to read.
@@ -170,19 +177,19 @@ class SimulatedPlatform : public PlatformServices {
   std::string ProgramDirectory() override { return kProgramDirectory; }
   std::string ProgramTitle() override { return "porthaven"; }
   void LowerPriority() override { priorityLowered_ = true; }
-  int MessageBox(const std::string& text, const std::string& title, int style) override;
-  WindowHandle FindWindowA(const std::string& caption) override;
-  void ShowCursor(bool show) override { cursorCount_ += show ? 1 : -1; }
-  void ShellExecuteA(WindowHandle owner, const std::string& operation, const std::string& file,
-                     const std::string& parameters, const std::string& directory,
-                     int showCommand) override;
-  unsigned GetWindowsDirectoryA(char* buffer, unsigned size) override;
+  int ShowMessage(const std::string& text, const std::string& title, int style) override;
+  WindowHandle FindTopLevelWindow(const std::string& caption) override;
+  void ShowPointer(bool show) override { cursorCount_ += show ? 1 : -1; }
+  void OpenInShell(WindowHandle owner, const std::string& operation, const std::string& file,
+                   const std::string& parameters, const std::string& directory,
+                   int showCommand) override;
+  unsigned ReadWindowsDirectory(char* buffer, unsigned size) override;
   long StartProgram(const std::string& path, int windowStyle) override;
-  void CopyFile(const std::string& source, const std::string& destination) override;
   void MoveFileReplacing(const std::string& from, const std::string& to) override;
-  void DeleteFile(const std::string& path) override;
+  void RemoveFile(const std::string& path) override;
   std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) override;
   std::unique_ptr<ByteSink> OpenFileForWriting(const std::string& path) override;
+  std::unique_ptr<FileRewrite> OpenFileForRewriting(const std::string& path) override;
   std::unique_ptr<SessionLock> TakeSessionLock(const std::string& name,
                                                int waitMilliseconds) override;
   // The simulated system's ANSI code page is ISO 8859-1.
@@ -193,7 +200,7 @@ class SimulatedPlatform : public PlatformServices {
   std::unique_ptr<HeldFile> OpenHeldFile(const std::string& path) override;
   std::unique_ptr<ByteSink> CreateNewFile(const std::string& path) override;
   void MoveOver(const std::string& from, const std::string& to) override;
-  void RemoveFile(const std::string& path) override { DeleteFile(path); }
+  void RemoveUnicodeFile(const std::string& path) override { RemoveFile(path); }
   Date Today() override;
   TimeOfDay TimeNow() override;
   double SecondsSinceMidnight() override;
@@ -254,6 +261,7 @@ class SimulatedPlatform : public PlatformServices {
   std::set<std::filesystem::path> devices_;
   std::set<std::filesystem::path> readOnly_;
   std::map<std::filesystem::path, std::uintmax_t> cutWhenHeld_;
+  std::optional<FileStep> failingStep_;
   std::vector<MessageBoxRecord> messageBoxes_;
   std::vector<ShellRecord> shellCalls_;
   std::vector<StartRecord> started_;

@@ -10,7 +10,8 @@ RECT ButtonCaptionRoom(const RECT& client) {
   return room;
 }
 
-LRESULT DrawButtonCaption(const NMCUSTOMDRAW& draw, const std::string& caption, HFONT font) {
+LRESULT DrawButtonCaption(const NMCUSTOMDRAW& draw, const std::string& caption, HFONT font,
+                          COLORREF textColour) {
   if (draw.dwDrawStage != CDDS_PREPAINT) return CDRF_DODEFAULT;
   HWND button = draw.hdr.hwndFrom;
   RECT client;
@@ -32,7 +33,7 @@ LRESULT DrawButtonCaption(const NMCUSTOMDRAW& draw, const std::string& caption, 
   text.top += (room.bottom - room.top - height) / 2;
   text.bottom = text.top + height;
   SetBkMode(draw.hdc, TRANSPARENT);
-  SetTextColor(draw.hdc, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+  SetTextColor(draw.hdc, disabled ? GetSysColor(COLOR_GRAYTEXT) : textColour);
   DrawTextA(draw.hdc, caption.c_str(), static_cast<int>(caption.size()), &text, format);
   if ((draw.uItemState & CDIS_FOCUS) && !(hiddenCues & UISF_HIDEFOCUS)) {
     DrawFocusRect(draw.hdc, &room);

@@ -3,9 +3,14 @@
 // system's buttons and text boxes.
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "runtime/platform_error.h"
+#include "win32_accessible.h"
 #include "win32_button_face.h"
 #include "win32_fonts.h"
 #include "win32_form.h"
@@ -47,6 +52,74 @@ SIZE OuterSize(HWND window, int contentWidth, int contentHeight) {
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// The table's first rows lie on top and come first in the Tab order.
+void PlaceAfterEarlierRows(HWND window) {
+  SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// The first CR or LF of `text` from `start`, or its end. Eight characters
+// are looked at a time, in one pass, for both: the runtime's memchr goes a
+// character at a time, and a message can be a line of megabytes.
+std::size_t NextLineBreak(std::string_view text, std::size_t start) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t at = start;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    // A byte of `lf` or `cr` is zero where the text holds that character;
+    // (x - 1) & ~x sets a byte's high bit at least where x is zero.
+    const std::uint64_t lf = word ^ (kOnes * '\n');
+    const std::uint64_t cr = word ^ (kOnes * '\r');
+    if ((((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighBits) break;
+  }
+  for (; at < text.size(); ++at)
+    if (text[at] == '\n' || text[at] == '\r') return at;
+  return text.size();
+}
+
+// Where each line of `text` ends (at CR LF, CR or LF, as DrawText ends
+// them), the last at the text's end.
+std::vector<std::size_t> LineEnds(std::string_view text) {
+  std::vector<std::size_t> ends;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = NextLineBreak(text, start);
+    ends.push_back(end);
+    if (end == text.size()) return ends;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+}
+
+// Each line of `text` up to the piece in which it runs wider than `limit`
+// pixels in the font selected into `dc`, with the line ends between them.
+// A line of megabytes is then measured and drawn at the cost of one as wide
+// as the screen; what is left off lies past its right edge.
+std::string OnScreenLines(HDC dc, std::string_view text, const std::vector<std::size_t>& ends,
+                          int limit) {
+  constexpr std::size_t kPiece = 256;
+  std::string shown;
+  std::size_t start = 0;
+  for (const std::size_t end : ends) {
+    std::size_t kept = start;
+    for (LONG width = 0; kept < end && width <= limit;) {
+      const std::size_t piece = std::min(kPiece, end - kept);
+      SIZE size{};
+      GetTextExtentPoint32A(dc, text.data() + kept, static_cast<int>(piece), &size);
+      width += size.cx;
+      kept += piece;
+    }
+    shown.append(text.substr(start, kept - start));
+    if (end == text.size()) break;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    shown.append(text.substr(end, start - end));
+  }
+  return shown;
+}
+
+// Wider than any window of the desktop: a line measured this wide is wider
+// than the screen, whatever its full width.
+int OffScreenWidth() { return 2 * std::max(GetSystemMetrics(SM_CXVIRTUALSCREEN), 1); }
+
 constexpr int kLabelBorder = 1;  // pixels of a bordered label's line
 constexpr Twips kFrameCaptionIndent = 120;  // from a frame's left edge to its caption
 constexpr Twips kFrameCaptionGap = 30;      // on each side of the caption, in the line
@@ -70,6 +143,7 @@ Win32Control::Win32Control(Win32Form& form, const ControlSpec& design, Win32Cont
       autoSize_(design.autoSize),
       border_(design.border),
       cancelButton_(design.cancelButton),
+      link_(design.link),
       pointer_(design.pointer),
       tooltip_(design.tooltip),
       imageName_(design.image),
@@ -99,6 +173,7 @@ void Win32Control::CreateWindowOf() {
   if (kind_ == ControlKind::Label) {
     (container_ ? container_->Labels() : form_.Labels()).Add(*this);
     FitContent();
+    if (link_) CreateLinkWindow();
     return;
   }
   const char* windowClass = kPanelClass;
@@ -135,10 +210,26 @@ void Win32Control::CreateWindowOf() {
                             height_, ContainerWindow(),
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), Instance(), this);
   if (!window_) RaiseError(kOutOfMemory, "LoadForm");
-  // The table's first rows lie on top and come first in the Tab order.
-  SetWindowPos(window_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  PlaceAfterEarlierRows(window_);
   SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   FitContent();
+}
+
+void Win32Control::CreateLinkWindow() {
+  standIn_ = CreateWindowExA(WS_EX_NOPARENTNOTIFY, kLinkClass, AccessibleNameOf(text_).c_str(),
+                             WS_CHILD | WS_TABSTOP | (visible_ ? WS_VISIBLE : 0), left_, top_, 0,
+                             0, ContainerWindow(), nullptr, Instance(), this);
+  if (!standIn_) RaiseError(kOutOfMemory, "LoadForm");
+  PlaceAfterEarlierRows(standIn_);
+}
+
+void Win32Control::CreatePromptWindow() {
+  if (standIn_) return;
+  standIn_ = CreateWindowExA(WS_EX_NOPARENTNOTIFY, "STATIC", AccessibleNameOf(text_).c_str(),
+                             WS_CHILD | SS_NOPREFIX, left_, top_, 0, 0, ContainerWindow(),
+                             nullptr, Instance(), nullptr);
+  if (!standIn_) RaiseError(kOutOfMemory, "LoadForm");
+  PlaceAfterEarlierRows(standIn_);
 }
 
 // A hidden label is neither repainted nor measured here: the message
@@ -176,9 +267,12 @@ std::string Win32Control::Text() const {
 void Win32Control::SetText(std::string_view text) {
   if (kind_ == ControlKind::Label) {
     ChangeLabel([&] {
-      text_ = std::string(text);
+      // Into the storage the label has: a long text need not be made anew.
+      text_.assign(text);
+      lineEnds_.reset();
       FitContent();
     });
+    if (standIn_) SetWindowTextA(standIn_, AccessibleNameOf(text_).c_str());
     return;
   }
   text_ = std::string(text);
@@ -197,6 +291,7 @@ void Win32Control::SetVisible(bool visible) {
     visible_ = visible;
     InvalidateLabel();
     if (!tooltip_.empty()) form_.MoveTooltip(*this);
+    if (link_ && standIn_) ShowWindow(standIn_, visible ? SW_SHOWNA : SW_HIDE);
     return;
   }
   visible_ = visible;
@@ -303,7 +398,18 @@ void FocusControlWindow(HWND window) {
 }
 
 void Win32Control::SetFocus() {
+  if (link_ && standIn_) ::SetFocus(standIn_);
   if (window_) FocusControlWindow(window_);
+}
+
+bool Win32Control::HasFocus() const {
+  HWND focus = GetFocus();
+  return focus && focus == (window_ ? window_ : standIn_);
+}
+
+void Win32Control::Click() {
+  const std::string name = name_;
+  form_.Deliver([this, name] { DispatchClick(form_, form_.Events(), name); });
 }
 
 HCURSOR Win32Control::Pointer() const {
@@ -315,29 +421,35 @@ HCURSOR Win32Control::Pointer() const {
   return nullptr;
 }
 
-COLORREF Win32Control::Background() const {
-  const COLORREF behind = container_ ? container_->Background() : form_.Background();
+Shade Win32Control::BackgroundShade() const {
+  const ColourScheme& scheme = form_.Colours();
   switch (backColour_.kind) {
-    case Colour::Kind::Rgb: return ColourRef(backColour_.rgb);
-    case Colour::Kind::SystemMenu: return GetSysColor(COLOR_MENU);
-    case Colour::Kind::Transparent: return behind;
-    case Colour::Kind::Default: break;
+    case Colour::Kind::Rgb: return form_.FixedBackground(backColour_.rgb);
+    case Colour::Kind::SystemMenu: return {scheme.Colour(COLOR_MENU), COLOR_MENU};
+    case Colour::Kind::Transparent: break;
+    case Colour::Kind::Default:
+      if (kind_ == ControlKind::TextBox) return {scheme.Colour(COLOR_WINDOW), COLOR_WINDOW};
+      if (kind_ != ControlKind::Label && kind_ != ControlKind::Frame) {
+        return {scheme.Colour(COLOR_BTNFACE), COLOR_BTNFACE};
+      }
+      break;
   }
-  switch (kind_) {
-    case ControlKind::Label:
-    case ControlKind::Frame: return behind;
-    case ControlKind::TextBox: return GetSysColor(COLOR_WINDOW);
-    default: return GetSysColor(COLOR_BTNFACE);
-  }
+  return container_ ? container_->BackgroundShade() : form_.BackgroundShade();
 }
 
 COLORREF Win32Control::Foreground() const {
+  const ColourScheme& scheme = form_.Colours();
+  const Shade behind = BackgroundShade();
+  if (form_.SystemColoursOnly()) {
+    return scheme.Colour(link_ ? COLOR_HOTLIGHT : TextColourIndexOn(behind.systemIndex));
+  }
   switch (foreColour_.kind) {
     case Colour::Kind::Rgb: return ColourRef(foreColour_.rgb);
-    case Colour::Kind::SystemMenu: return GetSysColor(COLOR_MENUTEXT);
+    case Colour::Kind::SystemMenu: return scheme.Colour(COLOR_MENUTEXT);
     default: break;
   }
-  return GetSysColor(kind_ == ControlKind::TextBox ? COLOR_WINDOWTEXT : COLOR_BTNTEXT);
+  if (behind.systemIndex == kFixedColour) return ReadableTextOn(behind.colour);
+  return scheme.Colour(TextColourIndexOn(behind.systemIndex));
 }
 
 bool Win32Control::HasOwnColours() const {
@@ -372,9 +484,16 @@ void Win32Control::MeasureLabel() const {
   const HDC measuring = form_.Drawing().Measuring();
   SelectedObject font(measuring, font_.get());
   RECT rect{0, 0, 0, 0};
-  const std::string measured = text_.empty() ? std::string(" ") : text_;
+  if (!lineEnds_) lineEnds_ = LineEnds(text_);
+  const int offScreen = OffScreenWidth();
+  shownText_ = OnScreenLines(measuring, text_, *lineEnds_, offScreen);
+  const std::string measured = text_.empty() ? std::string(" ") : shownText_;
   DrawTextA(measuring, measured.c_str(), static_cast<int>(measured.size()), &rect,
             DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+  // A line cut where it ran off the screen is at least that wide, whatever
+  // DrawText makes of it: Wine's measures no more than the first thousand or
+  // so characters of a line.
+  if (shownText_.size() != text_.size()) rect.right = std::max<LONG>(rect.right, offScreen);
   const int border = border_ ? 2 * kLabelBorder : 0;
   width_ = (text_.empty() ? 0 : rect.right) + border;
   height_ = rect.bottom + border;
@@ -393,20 +512,52 @@ void Win32Control::PaintLabel(HDC dc) const {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, Foreground());
   if (autoSize_) {
-    DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &box,
-              TextFormat(alignment_) | DT_NOPREFIX | DT_EXPANDTABS);
-    return;
+    // Measured by Bounds: only what can be on the screen is drawn. A text
+    // with a line cut off at the screen's edge is drawn from the box's left,
+    // where that line starts as the whole of it would, however little of it
+    // DrawText draws (under Wine, a thousand characters or so).
+    const bool cut = shownText_.size() != text_.size();
+    DrawTextA(dc, shownText_.c_str(), static_cast<int>(shownText_.size()), &box,
+              (cut ? DT_LEFT : TextFormat(alignment_)) | DT_NOPREFIX | DT_EXPANDTABS);
+  } else {
+    // Wrapped by the run time's own rule, line by line, each clipped to the box.
+    const int lineHeight = LabelLineHeight(dc);
+    RECT line = box;
+    for (std::string_view text : LabelLines(dc, text_, box.right - box.left)) {
+      if (line.top >= box.bottom) break;
+      line.bottom = std::min<LONG>(line.top + lineHeight, box.bottom);
+      DrawTextA(dc, text.data(), static_cast<int>(text.size()), &line,
+                TextFormat(alignment_) | kLabelLineFormat);
+      line.top += lineHeight;
+    }
   }
-  // Wrapped by the run time's own rule, line by line, each clipped to the box.
-  const int lineHeight = LabelLineHeight(dc);
-  RECT line = box;
-  for (std::string_view text : LabelLines(dc, text_, box.right - box.left)) {
-    if (line.top >= box.bottom) break;
-    line.bottom = std::min<LONG>(line.top + lineHeight, box.bottom);
-    DrawTextA(dc, text.data(), static_cast<int>(text.size()), &line,
-              TextFormat(alignment_) | kLabelLineFormat);
-    line.top += lineHeight;
+  // The focus rectangle, unless the system hides focus cues until the
+  // keyboard is used.
+  if (link_ && HasFocus() && !(SendMessageA(standIn_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+    const RECT extent = TextExtent(dc, box);
+    DrawFocusRect(dc, &extent);
   }
+}
+
+// A link's text as painted: the widest of its lines, as many lines high.
+RECT Win32Control::TextExtent(HDC dc, const RECT& box) const {
+  const int room = box.right - box.left;
+  int width = 0, lines = 0;
+  for (std::string_view text : LabelLines(dc, text_, room)) {
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+    width = std::max<int>(width, size.cx);
+    ++lines;
+  }
+  RECT extent{box.left, box.top, box.left + width, box.top + lines * LabelLineHeight(dc)};
+  const int shift = alignment_ == Alignment::Centre  ? (room - width) / 2
+                    : alignment_ == Alignment::Right ? room - width
+                                                     : 0;
+  OffsetRect(&extent, shift, 0);
+  // A pixel of room around the text, inside the box.
+  InflateRect(&extent, 1, 0);
+  IntersectRect(&extent, &extent, &box);
+  return extent;
 }
 
 void Win32Control::PaintContent(HDC dc, const RECT& area) {
@@ -424,7 +575,7 @@ void Win32Control::PaintContent(HDC dc, const RECT& area) {
 }
 
 LRESULT Win32Control::PaintButtonCaption(const NMCUSTOMDRAW& draw) const {
-  return DrawButtonCaption(draw, text_, font_.get());
+  return DrawButtonCaption(draw, text_, font_.get(), Foreground());
 }
 
 void Win32Control::PaintFrameOutline(HDC dc) const {
@@ -449,12 +600,52 @@ void Win32Control::PaintFrameOutline(HDC dc) const {
             DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
+LRESULT CALLBACK Win32Control::LinkProcedure(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+  return HandleOwnedMessage(window, message, wParam, lParam, &Win32Control::standIn_,
+                            &Win32Control::HandleLinkMessage);
+}
+
+LRESULT Win32Control::HandleLinkMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND window = standIn_;
+  switch (message) {
+    case WM_GETDLGCODE: {
+      // Enter and Space are the link's, not the dialog manager's.
+      const auto* key = reinterpret_cast<const MSG*>(lParam);
+      const bool enter = key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN;
+      const bool space = key && key->message == WM_CHAR && key->wParam == ' ';
+      return enter || space ? DLGC_WANTMESSAGE : 0;
+    }
+    case WM_KEYDOWN: {
+      const bool repeated = (lParam & (1 << 30)) != 0;
+      if ((wParam == VK_RETURN || wParam == VK_SPACE) && !repeated) Click();
+      return 0;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      InvalidateLabel();
+      return 0;
+    case WM_UPDATEUISTATE: {
+      const LRESULT result = DefWindowProcA(window, message, wParam, lParam);
+      InvalidateLabel();
+      return result;
+    }
+    case WM_GETOBJECT:
+      if (const LRESULT answer = AnswerLinkObject(*this, wParam, lParam)) return answer;
+      return DefWindowProcA(window, message, wParam, lParam);
+    case WM_NCDESTROY:
+      SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+      standIn_ = nullptr;
+      return DefWindowProcA(window, message, wParam, lParam);
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
+
 LRESULT CALLBACK Win32Control::OwnClassProcedure(HWND window, UINT message, WPARAM wParam,
                                                  LPARAM lParam) {
-  auto* control = WindowOwner<Win32Control>(window, message, lParam);
-  if (!control) return DefWindowProcA(window, message, wParam, lParam);
-  if (message == WM_NCCREATE) control->window_ = window;
-  return control->HandleOwnClassMessage(message, wParam, lParam);
+  return HandleOwnedMessage(window, message, wParam, lParam, &Win32Control::window_,
+                            &Win32Control::HandleOwnClassMessage);
 }
 
 LRESULT Win32Control::HandleOwnClassMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -476,6 +667,9 @@ LRESULT Win32Control::HandleOwnClassMessage(UINT message, WPARAM wParam, LPARAM 
     case WM_CAPTURECHANGED:
       HandleClick(message, lParam);
       return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT answer = AnswerContainerObject(window, wParam, lParam)) return answer;
+      return DefWindowProcA(window, message, wParam, lParam);
     case WM_NCDESTROY:
       SetWindowLongPtrA(window, GWLP_USERDATA, 0);
       window_ = nullptr;
@@ -490,7 +684,7 @@ void Win32Control::HandleClick(UINT message, LPARAM lParam) {
   const std::optional<std::string> clicked = labels_.HandleButton(window_, message, lParam, name_);
   if (clicked) {
     const std::string name = *clicked;
-    form_.Deliver([this, name] { form_.Events().Click(name); });
+    form_.Deliver([this, name] { DispatchClick(form_, form_.Events(), name); });
   }
 }
 

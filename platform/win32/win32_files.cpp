@@ -1,6 +1,6 @@
 // Files: binary byte streams over CreateFileA/ReadFile/WriteFile (no line-end
-// translation; paths and contents in the system's ANSI code page), copying,
-// moving and deleting, and the one mapping of Windows errors to numbers.
+// translation; paths and contents in the system's ANSI code page), moving
+// and deleting, and the one mapping of Windows errors to numbers.
 
 #include <memory>
 #include <string>
@@ -86,9 +86,11 @@ class FileSource : public ByteSource {
   FileHandle file_;
 };
 
-class FileSink : public ByteSink {
+// Writes to an open file; `Base` is the interface it serves.
+template <class Base>
+class FileSinkOf : public Base {
  public:
-  explicit FileSink(HANDLE handle) : file_(handle) {}
+  explicit FileSinkOf(HANDLE handle) : file_(handle) {}
 
   void Write(const char* data, std::size_t size) override {
     if (file_.get() == INVALID_HANDLE_VALUE) RaiseError(kBadFileNameOrNumber, "Write");
@@ -112,9 +114,48 @@ class FileSink : public ByteSink {
     if (!file_.Close()) RaiseLastWin32Error("Close");
   }
 
- private:
+ protected:
   FileHandle file_;
 };
+
+using FileSink = FileSinkOf<ByteSink>;
+
+class FileRewriteSink : public FileSinkOf<FileRewrite> {
+ public:
+  using FileSinkOf::FileSinkOf;
+  void Cut() override {
+    if (!SetEndOfFile(file_.get())) RaiseLastWin32Error("Cut");
+  }
+};
+
+// Raises 75 unless the open handle is a file of a disk: a directory, a
+// device or a pipe under the file's name is no file to replace or rewrite.
+void RequireDiskFile(HANDLE handle, const char* operation) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &information) ||
+      (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    RaiseError(kPathFileAccessError, operation);
+  }
+}
+
+// False when nothing has this path. Raises 75 when it is not a file, and 70
+// when another program holds it open without sharing its deletion (delete
+// access with every sharing mode is refused in just that case). ReplaceFile
+// is not to be tried on either: Wine's moves a directory aside, and leaves a
+// temporary file of its own behind when it fails.
+bool ReplaceableFileExists(const std::string& path) {
+  HANDLE handle = CreateFileA(path.c_str(), DELETE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND) return false;
+    RaiseError(ErrorNumberOfWin32Error(error), "MoveFile");
+  }
+  const FileHandle file(handle);
+  RequireDiskFile(file.get(), "MoveFile");
+  return true;
+}
 
 }  // namespace
 
@@ -136,16 +177,20 @@ std::unique_ptr<ByteSink> Win32Platform::OpenFileForWriting(const std::string& p
   return std::make_unique<FileSink>(handle);
 }
 
-void Win32Platform::CopyFile(const std::string& source, const std::string& destination) {
-  if (!CopyFileA(source.c_str(), destination.c_str(), FALSE)) RaiseLastWin32Error("CopyFile");
+std::unique_ptr<FileRewrite> Win32Platform::OpenFileForRewriting(const std::string& path) {
+  HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) RaiseLastWin32Error("Open");
+  auto file = std::make_unique<FileRewriteSink>(handle);
+  RequireDiskFile(handle, "Open");
+  return file;
 }
 
 void Win32Platform::MoveFileReplacing(const std::string& from, const std::string& to) {
   // A file that is replaced keeps its own permissions and attributes (setup
   // lets every user change the settings file, which a file moved in would
   // lose for the directory's); a new one takes the directory's.
-  if (GetFileAttributesA(to.c_str()) != INVALID_FILE_ATTRIBUTES &&
-      GetFileAttributesA(from.c_str()) != INVALID_FILE_ATTRIBUTES) {
+  if (ReplaceableFileExists(to) && GetFileAttributesA(from.c_str()) != INVALID_FILE_ATTRIBUTES) {
     if (!ReplaceFileA(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
                       nullptr, nullptr)) {
       RaiseLastWin32Error("MoveFile");
@@ -157,7 +202,7 @@ void Win32Platform::MoveFileReplacing(const std::string& from, const std::string
   }
 }
 
-void Win32Platform::DeleteFile(const std::string& path) {
+void Win32Platform::RemoveFile(const std::string& path) {
   if (!DeleteFileA(path.c_str())) RaiseLastWin32Error("DeleteFile");
 }
 

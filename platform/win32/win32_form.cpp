@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/platform_error.h"
+#include "win32_accessible.h"
 #include "win32_paint.h"
 #include "win32_platform.h"
 #include "win32_units.h"
@@ -59,6 +60,7 @@ void RegisterFormClasses() {
   RegisterClassOf(kPanelClass, &Win32Control::OwnClassProcedure);
   RegisterClassOf(kPictureClass, &Win32Control::OwnClassProcedure);
   RegisterClassOf(kFrameClass, &Win32Control::OwnClassProcedure);
+  RegisterClassOf(kLinkClass, &Win32Control::LinkProcedure);
   registered = true;
 }
 
@@ -111,6 +113,7 @@ void Win32Form::Create() {
 }
 
 void Win32Form::CreateControlsIn(const std::string& parent, Win32Control* container, int& count) {
+  Win32Control* previous = nullptr;
   for (const ControlSpec& row : design_.controls) {
     if (row.kind == ControlKind::Timer || row.parent != parent) continue;
     if (controlsByName_.count(row.name)) continue;
@@ -119,6 +122,10 @@ void Win32Form::CreateControlsIn(const std::string& parent, Win32Control* contai
     Win32Control& made = *control;
     controls_.push_back(std::move(control));
     controlsByName_[row.name] = &made;
+    if (row.kind == ControlKind::TextBox && previous && previous->Kind() == ControlKind::Label) {
+      previous->CreatePromptWindow();
+    }
+    previous = &made;
     made.CreateWindowOf();
     if (made.Window()) controlsByWindow_[made.Window()] = &made;
     if (!made.Tooltip().empty()) AddTooltip(made);
@@ -307,12 +314,23 @@ void Win32Form::DestroyWindowOf() {
 
 WindowHandle Win32Form::Handle() const { return reinterpret_cast<WindowHandle>(window_); }
 
-COLORREF Win32Form::Background() const {
+Shade Win32Form::BackgroundShade() const {
   switch (design_.backColour.kind) {
-    case Colour::Kind::Rgb: return ColourRef(design_.backColour.rgb);
-    case Colour::Kind::SystemMenu: return GetSysColor(COLOR_MENU);
-    default: return GetSysColor(COLOR_BTNFACE);
+    case Colour::Kind::Rgb: return FixedBackground(design_.backColour.rgb);
+    case Colour::Kind::SystemMenu: return {Colours().Colour(COLOR_MENU), COLOR_MENU};
+    default: return {Colours().Colour(COLOR_BTNFACE), COLOR_BTNFACE};
   }
+}
+
+const ColourScheme& Win32Form::Colours() const { return platform_.Colours(); }
+
+bool Win32Form::SystemColoursOnly() const {
+  return design_.systemColoursInHighContrast && Colours().HighContrast();
+}
+
+Shade Win32Form::FixedBackground(Rgb rgb) const {
+  if (SystemColoursOnly()) return {Colours().Colour(COLOR_WINDOW), COLOR_WINDOW};
+  return {ColourRef(rgb)};
 }
 
 HBRUSH Win32Form::Brush(COLORREF colour) {
@@ -327,6 +345,23 @@ DrawingContexts& Win32Form::Drawing() { return platform_.Drawing(); }
 Win32Control* Win32Form::ControlOfWindow(HWND window) {
   const auto found = controlsByWindow_.find(window);
   return found == controlsByWindow_.end() ? nullptr : found->second;
+}
+
+Win32Form* Win32Form::OfWindow(HWND window) {
+  char className[32] = "";
+  if (!window || !GetClassNameA(window, className, sizeof(className)) ||
+      std::string_view(className) != kFormClass) {
+    return nullptr;
+  }
+  return reinterpret_cast<Win32Form*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+std::vector<Win32Control*> Win32Form::ControlsIn(HWND container) const {
+  std::vector<Win32Control*> inside;
+  for (const auto& control : controls_) {
+    if (container && control->ContainerWindow() == container) inside.push_back(control.get());
+  }
+  return inside;
 }
 
 LabelLayer* Win32Form::LabelsOfWindow(HWND window) {
@@ -370,7 +405,7 @@ bool Win32Form::HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, L
       // Enter without a default button (IDOK) presses nothing.
       if (control) {
         const std::string name = control->Name();
-        Deliver([this, name] { events_.Click(name); });
+        Deliver([this, name] { DispatchClick(*this, events_, name); });
       }
       return true;
     }
@@ -428,10 +463,8 @@ bool Win32Form::HandleSystemCommand(WPARAM command) {
 }
 
 LRESULT CALLBACK Win32Form::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* form = WindowOwner<Win32Form>(window, message, lParam);
-  if (!form) return DefWindowProcA(window, message, wParam, lParam);
-  if (message == WM_NCCREATE) form->window_ = window;
-  return form->HandleMessage(message, wParam, lParam);
+  return HandleOwnedMessage(window, message, wParam, lParam, &Win32Form::window_,
+                            &Win32Form::HandleMessage);
 }
 
 LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -453,7 +486,7 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED:
       if (const auto clicked = labels_.HandleButton(window, message, lParam, "")) {
         const std::string name = *clicked;
-        Deliver([this, name] { events_.Click(name); });
+        Deliver([this, name] { DispatchClick(*this, events_, name); });
       }
       return 0;
     case WM_MOUSEMOVE: {
@@ -471,7 +504,7 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (timer->Id() != wParam) continue;
         if (timer->Enabled()) {
           const std::string name = timer->Name();
-          Deliver([this, name] { events_.TimerTick(name); });
+          Deliver([this, name] { DispatchTick(*this, events_, name); });
         }
         break;
       }
@@ -488,6 +521,14 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DISPLAYCHANGE:
       Deliver([this] { events_.ScreensChanged(); });
       return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT answer = AnswerContainerObject(window, wParam, lParam)) return answer;
+      return DefWindowProcA(window, message, wParam, lParam);
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      // A new scheme, or high contrast turned on or off: painted afresh.
+      RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+      return DefWindowProcA(window, message, wParam, lParam);
     case WM_ACTIVATE:
       // Like a dialog: the focused control is kept while the window is inactive.
       if (LOWORD(wParam) == WA_INACTIVE) {

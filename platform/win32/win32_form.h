@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "win32_colours.h"
 #include "win32_gdi.h"
 #include "win32_image.h"
 #include "win32_label_layer.h"
@@ -27,6 +28,8 @@ inline constexpr const char* kFormClass = "PorthavenForm";
 inline constexpr const char* kPanelClass = "PorthavenPanel";
 inline constexpr const char* kPictureClass = "PorthavenPicture";
 inline constexpr const char* kFrameClass = "PorthavenFrame";
+// The focus window of a link: a window of no size in the Tab order.
+inline constexpr const char* kLinkClass = "PorthavenLink";
 void RegisterFormClasses();
 
 COLORREF ColourRef(Rgb rgb);
@@ -51,6 +54,10 @@ class Win32Control : public Control {
 
   // Makes the control's window, or places a label in its container.
   void CreateWindowOf();
+  // A label before a text box gives the box its accessible name: a hidden
+  // static window of its text, just before the box in the Z order, as
+  // accessibility clients look for one. Made before the box's own window.
+  void CreatePromptWindow();
 
   std::string Text() const override;
   void SetText(std::string_view text) override;
@@ -83,20 +90,35 @@ class Win32Control : public Control {
   LabelLayer& Labels() { return labels_; }
   int Id() const { return id_; }
   bool IsCancelButton() const { return cancelButton_; }
+  bool IsLink() const { return link_; }
+  // A link has the focus when its focus window has.
+  bool HasFocus() const;
+  // The control's Click event, as a press of the mouse would raise it.
+  void Click();
   const std::string& Tooltip() const { return tooltip_; }
   // The pointer shown over the control; nullptr for the default.
   HCURSOR Pointer() const;
-  // The colour behind the control's content and its text colour.
-  COLORREF Background() const;
+  // The colour behind the control's content and its text colour. A text in
+  // no colour of its own takes the system's text colour made for the system
+  // colour behind it, or black or white, whichever reads on a fixed one.
+  Shade BackgroundShade() const;
+  COLORREF Background() const { return BackgroundShade().colour; }
   COLORREF Foreground() const;
   bool HasOwnColours() const;
   // The window is gone with its form.
-  void WindowDestroyed() { window_ = nullptr; }
+  void WindowDestroyed() { window_ = standIn_ = nullptr; }
 
   static LRESULT CALLBACK OwnClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK LinkProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
   LRESULT HandleOwnClassMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // The link's focus window: Tab reaches it, Enter and Space click the link,
+  // and the link shows a focus rectangle while it has the focus.
+  LRESULT HandleLinkMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void CreateLinkWindow();
+  // Where a link's text lies in its box, for its focus rectangle.
+  RECT TextExtent(HDC dc, const RECT& box) const;
   // A press and release of the left button over the control, or over one
   // of its labels, is that one's Click.
   void HandleClick(UINT message, LPARAM lParam);
@@ -127,6 +149,7 @@ class Win32Control : public Control {
   bool autoSize_;
   bool border_;
   bool cancelButton_;
+  bool link_;
   PointerShape pointer_;
   std::string tooltip_;
   std::string imageName_;
@@ -134,7 +157,15 @@ class Win32Control : public Control {
   // An auto-sized label's size is a cache of its measure, hence mutable.
   mutable int width_, height_;
   mutable bool measureDue_ = false;
+  // What of an auto-sized label's text can be on the screen, taken as it is
+  // measured: its lines up to where each has run off the screen. The ends of
+  // the text's lines are found once for each text, when it is first measured.
+  mutable std::string shownText_;
+  mutable std::optional<std::vector<std::size_t>> lineEnds_;
   HWND window_ = nullptr;
+  // A label's window for the keyboard and accessibility clients: the focus
+  // window of a link, or the hidden prompt of a text box.
+  HWND standIn_ = nullptr;
   FontObject font_;
   std::optional<Artwork> artwork_;  // of a picture
   LabelLayer labels_;  // of a container
@@ -174,10 +205,23 @@ class Win32Form : public Form {
   // order, or to the window when there is none.
   void FocusNextAfter(HWND control);
   FormEvents& Events() { return events_; }
-  COLORREF Background() const;
+  Shade BackgroundShade() const;
+  COLORREF Background() const { return BackgroundShade().colour; }
+  // The colour scheme the form paints with, and whether its design's fixed
+  // colours give way to the scheme's now.
+  const ColourScheme& Colours() const;
+  bool SystemColoursOnly() const;
+  // A fixed colour of the design as painted: under a high-contrast scheme
+  // of a form that follows it, the system's window colour.
+  Shade FixedBackground(Rgb rgb) const;
   HBRUSH Brush(COLORREF colour);
   DrawingContexts& Drawing();
   Win32Control* ControlOfWindow(HWND window);
+  // The form of a top-level window of ours; nullptr for any other window.
+  static Win32Form* OfWindow(HWND window);
+  // The controls in a container window (the form's or a control's), in the
+  // order of the design.
+  std::vector<Win32Control*> ControlsIn(HWND container) const;
   // The labels of a container window (the form's or a control's).
   LabelLayer* LabelsOfWindow(HWND window);
   void AddTooltip(const Win32Control& control);

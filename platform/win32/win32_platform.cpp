@@ -77,7 +77,7 @@ void Win32Platform::LowerPriority() {
 
 void Win32Platform::EndProgram() { ExitProcess(0); }
 
-int Win32Platform::MessageBox(const std::string& text, const std::string& title, int style) {
+int Win32Platform::ShowMessage(const std::string& text, const std::string& title, int style) {
   // The box comes up in front. With a window of the program active it is that
   // window's modal box; before any window exists (or with none active) it
   // stands alone and holds up the program's other windows.
@@ -87,21 +87,21 @@ int Win32Platform::MessageBox(const std::string& text, const std::string& title,
   return ::MessageBoxA(owner, text.c_str(), title.c_str(), flags);
 }
 
-WindowHandle Win32Platform::FindWindowA(const std::string& caption) {
+WindowHandle Win32Platform::FindTopLevelWindow(const std::string& caption) {
   return reinterpret_cast<WindowHandle>(::FindWindowA(nullptr, caption.c_str()));
 }
 
-void Win32Platform::ShowCursor(bool show) { ::ShowCursor(show ? TRUE : FALSE); }
+void Win32Platform::ShowPointer(bool show) { ::ShowCursor(show ? TRUE : FALSE); }
 
-void Win32Platform::ShellExecuteA(WindowHandle owner, const std::string& operation,
-                                  const std::string& file, const std::string& parameters,
-                                  const std::string& directory, int showCommand) {
+void Win32Platform::OpenInShell(WindowHandle owner, const std::string& operation,
+                                const std::string& file, const std::string& parameters,
+                                const std::string& directory, int showCommand) {
   ::ShellExecuteA(reinterpret_cast<HWND>(owner), operation.c_str(), file.c_str(),
                   parameters.empty() ? nullptr : parameters.c_str(),
                   directory.empty() ? nullptr : directory.c_str(), showCommand);
 }
 
-unsigned Win32Platform::GetWindowsDirectoryA(char* buffer, unsigned size) {
+unsigned Win32Platform::ReadWindowsDirectory(char* buffer, unsigned size) {
   return ::GetWindowsDirectoryA(buffer, size);
 }
 

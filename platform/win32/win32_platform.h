@@ -8,6 +8,7 @@
 
 #include "platform/platform_services.h"
 #include "runtime/random_source.h"
+#include "win32_colours.h"
 #include "win32_paint.h"
 #include "win32_windows.h"
 
@@ -35,21 +36,23 @@ class Win32Platform : public PlatformServices {
   std::string ProgramTitle() override;
   void LowerPriority() override;
 
-  int MessageBox(const std::string& text, const std::string& title, int style) override;
-  WindowHandle FindWindowA(const std::string& caption) override;
-  void ShowCursor(bool show) override;
-  void ShellExecuteA(WindowHandle owner, const std::string& operation, const std::string& file,
-                     const std::string& parameters, const std::string& directory,
-                     int showCommand) override;
-  unsigned GetWindowsDirectoryA(char* buffer, unsigned size) override;
+  int ShowMessage(const std::string& text, const std::string& title, int style) override;
+  WindowHandle FindTopLevelWindow(const std::string& caption) override;
+  void ShowPointer(bool show) override;
+  void OpenInShell(WindowHandle owner, const std::string& operation, const std::string& file,
+                   const std::string& parameters, const std::string& directory,
+                   int showCommand) override;
+  unsigned ReadWindowsDirectory(char* buffer, unsigned size) override;
   long StartProgram(const std::string& path, int windowStyle) override;
 
   // --- Files (win32_files.cpp) ---
-  void CopyFile(const std::string& source, const std::string& destination) override;
   void MoveFileReplacing(const std::string& from, const std::string& to) override;
-  void DeleteFile(const std::string& path) override;
+  void RemoveFile(const std::string& path) override;
   std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) override;
   std::unique_ptr<ByteSink> OpenFileForWriting(const std::string& path) override;
+  // --- Rewriting a file where it stands ---
+  std::unique_ptr<FileRewrite> OpenFileForRewriting(const std::string& path) override;
+  // --- end of rewriting a file where it stands ---
 
   // --- Locks between programs (win32_session_lock.cpp) ---
   std::unique_ptr<SessionLock> TakeSessionLock(const std::string& name,
@@ -63,7 +66,7 @@ class Win32Platform : public PlatformServices {
   std::unique_ptr<HeldFile> OpenHeldFile(const std::string& path) override;
   std::unique_ptr<ByteSink> CreateNewFile(const std::string& path) override;
   void MoveOver(const std::string& from, const std::string& to) override;
-  void RemoveFile(const std::string& path) override;
+  void RemoveUnicodeFile(const std::string& path) override;
 
   // --- Time, regional settings, random numbers (win32_dates.cpp) ---
   Date Today() override;
@@ -100,6 +103,10 @@ class Win32Platform : public PlatformServices {
   void FormUnloaded(Win32Form& form);
 
   DrawingContexts& Drawing() { return drawing_; }
+  // The colour scheme the forms paint with: the system's, unless a test
+  // stands in another (kept by the caller for as long as forms are loaded).
+  const ColourScheme& Colours() const { return *colours_; }
+  void UseColourScheme(const ColourScheme& scheme) { colours_ = &scheme; }
 
  protected:
   // End(): ExitProcess(0).
@@ -115,6 +122,7 @@ class Win32Platform : public PlatformServices {
   LCID locale_;
   bool reporting_ = false;
   RandomSource random_;
+  const ColourScheme* colours_ = &SystemColourScheme();
   DrawingContexts drawing_;  // outlives the forms that draw through it
   std::vector<std::unique_ptr<Win32Form>> forms_;     // loaded
   std::vector<std::unique_ptr<Win32Form>> unloaded_;  // waiting for deletion

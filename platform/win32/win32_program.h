@@ -4,9 +4,6 @@
 
 namespace porthaven {
 
-// Only declared here: a program's WinMain may include <windows.h>, whose
-// MessageBox, CopyFile and DeleteFile macros would rename the methods of
-// PlatformServices in its file.
 class PlatformServices;
 
 // The whole life of a Win32 program: makes the platform, runs `start` (an

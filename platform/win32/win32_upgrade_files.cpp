@@ -167,7 +167,7 @@ void Win32Platform::MoveOver(const std::string& from, const std::string& to) {
   }
 }
 
-void Win32Platform::RemoveFile(const std::string& path) {
+void Win32Platform::RemoveUnicodeFile(const std::string& path) {
   if (!DeleteFileW(WidePath(path).c_str())) RaiseLastWin32Error("Kill");
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-// The Windows headers, once, for every file of the Win32 platform. Their
-// ANSI/wide macros MessageBox, CopyFile and DeleteFile would rename methods of
-// PlatformServices, so they are taken away again.
+// The Windows headers, once, for every file of the Win32 platform.
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -16,7 +14,3 @@
 #include <commctrl.h>
 #include <oleauto.h>
 #include <shellapi.h>
-
-#undef MessageBox
-#undef CopyFile
-#undef DeleteFile

@@ -17,4 +17,16 @@ Owner* WindowOwner(HWND window, UINT message, LPARAM lParam) {
   return reinterpret_cast<Owner*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
+// The body of a window procedure of our own classes: the owner keeps its
+// window in `ownWindow` from WM_NCCREATE on and handles every message.
+template <class Owner>
+LRESULT HandleOwnedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                           HWND Owner::*ownWindow,
+                           LRESULT (Owner::*handle)(UINT, WPARAM, LPARAM)) {
+  Owner* owner = WindowOwner<Owner>(window, message, lParam);
+  if (!owner) return DefWindowProcA(window, message, wParam, lParam);
+  if (message == WM_NCCREATE) owner->*ownWindow = window;
+  return (owner->*handle)(message, wParam, lParam);
+}
+
 }  // namespace porthaven

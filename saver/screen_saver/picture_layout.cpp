@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/message_rotation.h"
+#include "saver/screen_saver/message_rotation.h"
 
 namespace porthaven {
 

@@ -1,7 +1,7 @@
 #include "screen_saver_design.h"
 
 #include "core/identity.h"
-#include "core/launch.h"
+#include "saver/launch.h"
 #include "core/message_delay.h"
 
 namespace porthaven {

@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "core/identity.h"
-#include "core/message_rotation.h"
-#include "core/mouse_cursor.h"
-#include "platform/event_table.h"
+#include "saver/screen_saver/message_rotation.h"
+#include "saver/screen_saver/mouse_cursor.h"
 #include "platform/platform_services.h"
 #include "saver/screen_saver/blank_screen_design.h"
 #include "saver/screen_saver/screen_saver_design.h"
@@ -19,34 +18,35 @@ PictureSize SizeOf(const Control& picture) { return {picture.Width(), picture.He
 }  // namespace
 
 ScreenSaverWindow::Controls::Controls(Form& form)
-    : Picture1(form.Item("Picture1")),
-      Label3(form.Item("Label3")),
-      Label4(form.Item("Label4")),
-      Label5(form.Item("Label5")),
-      Label10(form.Item("Label10")),
-      PicLogo(form.Item("PicLogo")),
-      PicPlayers{&form.Item("PicPlayer1"), &form.Item("PicPlayer2"), &form.Item("PicPlayer3"),
-                 &form.Item("PicPlayer4")},
-      logoSize(SizeOf(PicLogo)),
-      playerSizes{SizeOf(*PicPlayers[0]), SizeOf(*PicPlayers[1]), SizeOf(*PicPlayers[2]),
-                  SizeOf(*PicPlayers[3])},
-      jokeLabel(form.Item("jokeLabel")),
-      labelxx(form.Item("labelxx")),
-      Picture2(form.Item("Picture2")),
-      Picture3(form.Item("Picture3")),
-      Timer1(form.Timer("Timer1")),
-      Timer2(form.Timer("Timer2")),
-      Timer3(form.Timer("Timer3")),
-      BigAdTimer(form.Timer("BigAdTimer")),
-      HideBigAd(form.Timer("HideBigAd")) {}
+    : splash(form.Item("Picture1")),
+      productLabel(form.Item("Label3")),
+      versionLabel(form.Item("Label4")),
+      presentsLabel(form.Item("Label5")),
+      creditLabel(form.Item("Label10")),
+      logo(form.Item("PicLogo")),
+      players{&form.Item("PicPlayer1"), &form.Item("PicPlayer2"), &form.Item("PicPlayer3"),
+              &form.Item("PicPlayer4")},
+      logoSize(SizeOf(logo)),
+      playerSizes{SizeOf(*players[0]), SizeOf(*players[1]), SizeOf(*players[2]),
+                  SizeOf(*players[3])},
+      messageLabel(form.Item("jokeLabel")),
+      callsAd(form.Item("Picture2")),
+      internetAd(form.Item("Picture3")),
+      messageTimer(form.Timer("Timer1")),
+      splashTimer(form.Timer("Timer2")),
+      armTimer(form.Timer("Timer3")),
+      adTimer(form.Timer("BigAdTimer")),
+      adEndTimer(form.Timer("HideBigAd")) {}
 
 void ScreenSaverWindow::Load() { platform_.LoadForm(ScreenSaverDesign(), *this); }
 
 void ScreenSaverWindow::SetMessageInterval(int milliseconds) {
-  controls_->Timer1.SetInterval(milliseconds);
+  controls_->messageTimer.SetInterval(milliseconds);
 }
 
-void ScreenSaverWindow::CentreMessageLabel() { controls_->jokeLabel.SetAlignment(Alignment::Centre); }
+void ScreenSaverWindow::CentreMessageLabel() {
+  controls_->messageLabel.SetAlignment(Alignment::Centre);
+}
 
 void ScreenSaverWindow::Show() {
   CoverOtherScreens();
@@ -71,24 +71,28 @@ void ScreenSaverWindow::UncoverScreens() {
 
 void ScreenSaverWindow::Load(Form& form) {
   form_ = &form;
-  controls_.emplace(form);
-  messageView_.emplace(platform_, form, controls_->jokeLabel);
-  Form_Load();
+  Controls& c = controls_.emplace(form);
+  c.messageTimer.OnTick([this] { ShowNextMessage(); });
+  c.splashTimer.OnTick([this] { EndSplash(); });
+  c.armTimer.OnTick([this] { ArmExit(); });
+  c.adTimer.OnTick([this] { ShowAdvertisement(); });
+  c.adEndTimer.OnTick([this] { EndAdvertisement(); });
+  ShowSplash();
 }
 
-void ScreenSaverWindow::Form_Load() {
+void ScreenSaverWindow::ShowSplash() {
   Controls& c = *controls_;
   form_->Maximise();
-  c.Label3.SetText(ProductName);
-  c.Label4.SetText(AppVersion);
-  c.Label5.SetText(CompanyName + " presents...");
-  c.Label10.SetText(CreditPrefix + " A " + SiteDisplay + " product by " + AuthorName + ".");
+  c.productLabel.SetText(ProductName);
+  c.versionLabel.SetText(AppVersion);
+  c.presentsLabel.SetText(CompanyName + " presents...");
+  c.creditLabel.SetText(CreditPrefix + " A " + SiteDisplay + " product by " + AuthorName + ".");
   LayOut();
 }
 
 // The layout goes by the screen's size, not the window's.
 void ScreenSaverWindow::LayOut() {
-  CentreOnScreen(controls_->Picture1);
+  CentreOnScreen(controls_->splash);
   PlacePictures();
 }
 
@@ -100,8 +104,8 @@ void ScreenSaverWindow::PlacePictures() {
     picture.SetSize(box.width, box.height);
     picture.Move(box.left, box.top);
   };
-  place(c.PicLogo, layout.logo);
-  for (std::size_t i = 0; i < c.PicPlayers.size(); ++i) place(*c.PicPlayers[i], layout.players[i]);
+  place(c.logo, layout.logo);
+  for (std::size_t i = 0; i < c.players.size(); ++i) place(*c.players[i], layout.players[i]);
 }
 
 void ScreenSaverWindow::CentreOnScreen(Control& panel) {
@@ -113,62 +117,49 @@ void ScreenSaverWindow::ScreensChanged() {
   Controls& c = *controls_;
   form_->Maximise();
   LayOut();
-  for (Control* panel : {&c.Picture2, &c.Picture3})
+  for (Control* panel : {&c.callsAd, &c.internetAd})
     if (panel->Visible()) CentreOnScreen(*panel);
-  if (c.jokeLabel.Visible()) PlaceMessageAgain(platform_, *messageView_);
+  if (c.messageLabel.Visible()) PlaceMessageAgain(platform_, MessageStageNow());
   UncoverScreens();
   CoverOtherScreens();
 }
 
-void ScreenSaverWindow::TimerTick(std::string_view timer) {
-  static constexpr EventHandler<ScreenSaverWindow> kHandlers[] = {
-      {FormEvent::Timer, "Timer1", &ScreenSaverWindow::Timer1_Timer},
-      {FormEvent::Timer, "Timer2", &ScreenSaverWindow::Timer2_Timer},
-      {FormEvent::Timer, "Timer3", &ScreenSaverWindow::Timer3_Timer},
-      {FormEvent::Timer, "BigAdTimer", &ScreenSaverWindow::BigAdTimer_Timer},
-      {FormEvent::Timer, "HideBigAd", &ScreenSaverWindow::HideBigAd_Timer},
-  };
-  RunHandler(*this, kHandlers, FormEvent::Timer, timer);
-}
-
-void ScreenSaverWindow::Timer1_Timer() { ShowNextMessage(); }
-
-// The end of the splash. Timer2 keeps running until Timer3 stops it, so it
-// brings a second message at 3.0 s.
-void ScreenSaverWindow::Timer2_Timer() {
-  controls_->Picture1.SetVisible(false);
-  controls_->Timer1.SetEnabled(true);
+// The splash timer keeps running until the exit is armed, so it brings a
+// second message at 3.0 s.
+void ScreenSaverWindow::EndSplash() {
+  controls_->splash.SetVisible(false);
+  controls_->messageTimer.SetEnabled(true);
   ShowPictures(true);
   ShowNextMessage();
 }
 
 // From now on input ends the saver.
-void ScreenSaverWindow::Timer3_Timer() {
-  controls_->labelxx.SetText("ok");
-  controls_->Timer3.SetEnabled(false);
-  controls_->Timer2.SetEnabled(false);
+void ScreenSaverWindow::ArmExit() {
+  exitArmed_ = true;
+  controls_->armTimer.SetEnabled(false);
+  controls_->splashTimer.SetEnabled(false);
 }
 
-void ScreenSaverWindow::BigAdTimer_Timer() {
+void ScreenSaverWindow::ShowAdvertisement() {
   Controls& c = *controls_;
-  c.Timer1.SetEnabled(false);
-  c.jokeLabel.SetVisible(false);
+  c.messageTimer.SetEnabled(false);
+  c.messageLabel.SetVisible(false);
   ShowPictures(false);
   const int r = static_cast<int>(std::floor(platform_.Rnd() * 49.0)) + 1;
-  Control& panel = r >= 25 ? c.Picture2 : c.Picture3;
+  Control& panel = r >= 25 ? c.callsAd : c.internetAd;
   panel.SetVisible(true);
   CentreOnScreen(panel);
-  c.HideBigAd.SetEnabled(true);
+  c.adEndTimer.SetEnabled(true);
 }
 
 // The panel goes and a message comes at once; the next one a full delay later.
-void ScreenSaverWindow::HideBigAd_Timer() {
+void ScreenSaverWindow::EndAdvertisement() {
   Controls& c = *controls_;
-  c.Picture2.SetVisible(false);
-  c.Picture3.SetVisible(false);
-  c.jokeLabel.SetVisible(true);
-  c.HideBigAd.SetEnabled(false);
-  c.Timer1.SetEnabled(true);
+  c.callsAd.SetVisible(false);
+  c.internetAd.SetVisible(false);
+  c.messageLabel.SetVisible(true);
+  c.adEndTimer.SetEnabled(false);
+  c.messageTimer.SetEnabled(true);
   ShowPictures(true);
   ShowNextMessage();
 }
@@ -192,20 +183,16 @@ void ScreenSaverWindow::CloseRequested(Form&) { EndSaver(); }
 void ScreenSaverWindow::ForegroundLost() { ExitIfArmed(); }
 
 void ScreenSaverWindow::MouseMove(std::string_view control, Twips x, Twips y) {
-  if (control.empty()) Form_MouseMove(x, y);
-}
-
-void ScreenSaverWindow::Form_MouseMove(Twips x, Twips y) {
-  if (RecordPointer(LastPointerPosition, x, y)) ExitIfArmed();
+  if (control.empty() && RecordPointer(LastPointerPosition, x, y)) ExitIfArmed();
 }
 
 void ScreenSaverWindow::ShowPictures(bool show) {
-  controls_->PicLogo.SetVisible(show);
-  for (Control* player : controls_->PicPlayers) player->SetVisible(show);
+  controls_->logo.SetVisible(show);
+  for (Control* player : controls_->players) player->SetVisible(show);
 }
 
 void ScreenSaverWindow::ExitIfArmed() {
-  if (controls_->labelxx.Text() != "ok") return;
+  if (!exitArmed_) return;
   EndSaver();
 }
 
@@ -214,6 +201,13 @@ void ScreenSaverWindow::EndSaver() {
   platform_.End();
 }
 
-void ScreenSaverWindow::ShowNextMessage() { porthaven::ShowNextMessage(platform_, state_, *messageView_); }
+void ScreenSaverWindow::ShowNextMessage() {
+  porthaven::ShowNextMessage(platform_, state_, MessageStageNow());
+}
+
+// The layout goes by the screen's size; the message keeps inside the window.
+MessageStage ScreenSaverWindow::MessageStageNow() {
+  return {controls_->messageLabel, form_->Width(), platform_.ScreenHeight()};
+}
 
 }  // namespace porthaven

@@ -8,7 +8,7 @@
 
 #include "platform/form.h"
 #include "saver/screen_saver/blank_screen_window.h"
-#include "saver/screen_saver/joke_label_view.h"
+#include "saver/screen_saver/message_rotation.h"
 #include "saver/screen_saver/picture_layout.h"
 #include "saver/screen_saver/pointer_position.h"
 
@@ -45,8 +45,8 @@ class ScreenSaverWindow : public FormEvents {
   void Click(std::string_view control) override;
   void KeyDown(int keyCode) override;
   void KeyPress(char character) override;
+  // Only a move of the window's own, a real one, ends the armed saver.
   void MouseMove(std::string_view control, Twips x, Twips y) override;
-  void TimerTick(std::string_view timer) override;
   // Alt+F4 counts as a key; a request from another program always ends it.
   void CloseCommand(Form& form) override;
   void CloseRequested(Form& form) override;
@@ -56,13 +56,14 @@ class ScreenSaverWindow : public FormEvents {
   void ScreensChanged() override;
 
  private:
-  void Form_Load();
-  void Timer1_Timer();
-  void Timer2_Timer();
-  void Timer3_Timer();
-  void BigAdTimer_Timer();
-  void HideBigAd_Timer();
-  void Form_MouseMove(Twips x, Twips y);
+  void ShowSplash();
+  // At 1.5 s: the logo, the players and the first message.
+  void EndSplash();
+  // At 3.6 s.
+  void ArmExit();
+  // Once a minute, for ten seconds.
+  void ShowAdvertisement();
+  void EndAdvertisement();
   // The splash, the logo and the players, by the screen's size.
   void LayOut();
   void CentreOnScreen(Control& panel);
@@ -74,26 +75,37 @@ class ScreenSaverWindow : public FormEvents {
   void CoverOtherScreens();
   void UncoverScreens();
   void ShowNextMessage();
+  MessageStage MessageStageNow();
 
   // The controls and timers of the window's design that the handlers use,
-  // bound by name once, at load.
+  // bound by their design names once, at load.
   struct Controls {
     explicit Controls(Form& form);
-    Control &Picture1, &Label3, &Label4, &Label5, &Label10;
-    Control& PicLogo;
-    std::array<Control*, 4> PicPlayers;
+    Control& splash;         // Picture1
+    Control& productLabel;   // Label3
+    Control& versionLabel;   // Label4
+    Control& presentsLabel;  // Label5
+    Control& creditLabel;    // Label10
+    Control& logo;           // PicLogo
+    std::array<Control*, 4> players;  // PicPlayer1 to PicPlayer4
     // The pictures' own sizes, before any is drawn smaller.
     PictureSize logoSize;
     std::array<PictureSize, 4> playerSizes;
-    Control &jokeLabel, &labelxx, &Picture2, &Picture3;
-    FormTimer &Timer1, &Timer2, &Timer3, &BigAdTimer, &HideBigAd;
+    Control& messageLabel;   // jokeLabel
+    Control& callsAd;        // Picture2
+    Control& internetAd;     // Picture3
+    FormTimer& messageTimer;  // Timer1
+    FormTimer& splashTimer;   // Timer2
+    FormTimer& armTimer;      // Timer3
+    FormTimer& adTimer;       // BigAdTimer
+    FormTimer& adEndTimer;    // HideBigAd
   };
 
   PlatformServices& platform_;
   SaverState& state_;
   Form* form_ = nullptr;
   std::optional<Controls> controls_;
-  std::optional<JokeLabelView> messageView_;
+  bool exitArmed_ = false;
   PointerPosition LastPointerPosition;
   std::vector<std::unique_ptr<BlankScreenWindow>> blankScreens_;
 };

@@ -40,6 +40,7 @@ FormSpec MakeDesign() {
       .border = BorderStyle::FixedSingle,
       .minButton = true,
       .maxButton = false,
+      .systemColoursInHighContrast = true,
       .icon = kSetupIcon,
       .controls = {
           // --- The settings ---
@@ -127,7 +128,7 @@ FormSpec MakeDesign() {
            .width = 3135, .height = 375, .caption = "Visit " + SiteHostDisplay + "/cheapcalls/",
            .font = VerdanaLink(8.25f), .foreColour = kBlue, .backColour = kClear,
            .tooltip = "Click here to go to the Cheap Calls web site!",
-           .pointer = PointerShape::Arrow},
+           .pointer = PointerShape::Arrow, .link = true},
 
           // --- The Internet-access offer, shown after 20 seconds ---
           {.kind = Picture, .name = "Picture2", .left = 6840, .top = 0, .width = 3255,
@@ -157,7 +158,7 @@ FormSpec MakeDesign() {
            .width = 3135, .height = 375, .caption = "Visit " + SiteHostDisplay + "/uk/",
            .font = VerdanaLink(9.75f), .foreColour = kBlue, .backColour = kClear,
            .tooltip = "Click here to sign up to Ashmoore Internet",
-           .pointer = PointerShape::UpArrow},
+           .pointer = PointerShape::UpArrow, .link = true},
           // Narrower than the panel less its margin, so no word is cut off.
           {.kind = Label, .name = "Label17", .parent = "Picture2", .left = 120, .top = 3480,
            .width = 3015, .height = 735,

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/event_table.h"
 #include "platform/form.h"
 
 namespace porthaven {
@@ -20,32 +19,45 @@ class SetupWindow : public FormEvents {
   SetupWindow(const SetupWindow&) = delete;
   SetupWindow& operator=(const SetupWindow&) = delete;
 
-  // Loads the window (Form_Load runs) and shows it without waiting.
+  // Loads the window (its load handling runs) and shows it without waiting.
   void Show();
 
+  // Binds the controls and their handlers, and shows the settings.
   void Load(Form& form) override;
-  void Click(std::string_view control) override;
-  void TimerTick(std::string_view timer) override;
   void CloseRequested(Form& form) override;
 
  private:
-  void Form_Load();
-  void Command1_Click();
-  void Command3_Click();
-  void Command4_Click();
-  void Command5_Click();
-  void Label15_Click();
-  void Label18_Click();
-  void Command2_Click();
-  void Timer1_Timer();
-  void RunHandler(FormEvent event, std::string_view name);
+  void ShowSettings();
+  // OK: a delay in range is kept and saved and the window closes; any other
+  // is answered with a warning, and the window stays.
+  void SaveDelayAndClose();
+  void Close();
+  void OpenUpgradeCheck();
+  void OpenSite();
+  void OpenCallsOffer();
+  void OpenInternetOffer();
+  // Asks, then starts the maker's Internet-service installer.
+  void OfferTheInstaller();
+  // Every 20 seconds the other offer panel shows.
+  void SwapOffers();
 
   // The controls and the timer of the window's design that the handlers
-  // use, bound by name once, at load.
+  // use, bound by their design names once, at load.
   struct Controls {
     explicit Controls(Form& form);
-    Control &Label1, &Label2, &Text1, &Picture1, &Picture2;
-    FormTimer& Timer1;
+    Control& productLabel;   // Label1
+    Control& versionLabel;   // Label2
+    Control& delayBox;       // Text1
+    Control& callsOffer;     // Picture1
+    Control& internetOffer;  // Picture2
+    Control& okButton;       // Command1
+    Control& cancelButton;   // Command3
+    Control& upgradeButton;  // Command4
+    Control& siteButton;     // Command5
+    Control& callsLink;      // Label15
+    Control& internetLink;   // Label18
+    Control& installButton;  // Command2
+    FormTimer& offerTimer;   // Timer1
   };
 
   PlatformServices& platform_;

@@ -1,16 +1,18 @@
 #include "web_pages.h"
 
 #include "core/web_links.h"
-#include "platform/platform_services.h"
+#include "platform/shell.h"
 
 namespace porthaven {
 
-void OpenWebPage(PlatformServices& platform, WindowHandle owner, const std::string& address) {
-  platform.ShellExecuteA(owner, "Open", address, "", platform.ProgramDirectory(), kShowNormal);
+void OpenWebPage(Shell& shell, const std::string& programDirectory, WindowHandle owner,
+                 const std::string& address) {
+  shell.OpenInShell(owner, "Open", address, "", programDirectory, kShowNormal);
 }
 
-void OpenBounceLink(PlatformServices& platform, WindowHandle owner, const std::string& where) {
-  OpenWebPage(platform, owner, BounceAddress(where));
+void OpenBounceLink(Shell& shell, const std::string& programDirectory, WindowHandle owner,
+                    const std::string& where) {
+  OpenWebPage(shell, programDirectory, owner, BounceAddress(where));
 }
 
 }  // namespace porthaven

@@ -3,10 +3,9 @@
 #include <array>
 #include <string>
 
-#include "core/message_rotation.h"
-#include "core/message_view.h"
-#include "core/promo_messages.h"
-#include "core/saver_state.h"
+#include "saver/screen_saver/message_rotation.h"
+#include "saver/screen_saver/promo_messages.h"
+#include "saver/saver_state.h"
 #include "platform/platform_services.h"
 
 namespace porthaven {
@@ -30,28 +29,40 @@ using StyleTally = std::array<StyleCounts, kStyleGroups>;
 
 // A label that keeps the style of the message last shown. It measures as a
 // small label, so no message is shrunk and the size it keeps is the drawn one.
-class StyleRecordingView : public MessageView {
+class StyleRecordingLabel : public Control {
  public:
   std::string text;
-  int colour = 0;
+  int colour = 0;  // the palette entry of the text's colour
   bool verdana = false;
   bool bold = false;
   float size = 0;
 
-  void Hide() override {}
-  void Show() override {}
-  void SetText(const std::string& value) override { text = value; }
-  void SetColour(int entry) override { colour = entry; }
-  void SetTypeface(const std::string& name) override { verdana = name == "Verdana"; }
-  void SetBold(bool value) override { bold = value; }
-  float Size() const override { return size; }
-  void SetSize(float points) override { size = points; }
-  Twips MeasuredWidth() const override { return 1500; }
-  Twips MeasuredHeight() const override { return 300; }
-  Twips WindowWidth() const override { return 15360; }
-  Twips ScreenHeight() const override { return 11520; }
-  void SetLeft(Twips) override {}
-  void SetTop(Twips) override {}
+  MessageStage Stage() { return {*this, 15360, 11520}; }
+
+  std::string Text() const override { return text; }
+  void SetText(std::string_view value) override { text = value; }
+  bool Visible() const override { return true; }
+  void SetVisible(bool) override {}
+  Twips Left() const override { return 0; }
+  Twips Top() const override { return 0; }
+  Twips Width() const override { return 1500; }
+  Twips Height() const override { return 300; }
+  void Move(Twips, Twips) override {}
+  void SetSize(Twips, Twips) override {}
+  FontSpec Font() const override {
+    return {.name = verdana ? "Verdana" : "Arial", .size = size, .bold = bold};
+  }
+  void SetFont(const FontSpec& font) override {
+    verdana = font.name == "Verdana";
+    bold = font.bold;
+    size = font.size;
+  }
+  void SetForeColour(Colour value) override {
+    for (int entry = 0; entry < 16; ++entry)
+      if (ConsoleColour(entry) == value.rgb) colour = entry;
+  }
+  void SetAlignment(Alignment) override {}
+  void SetFocus() override {}
 };
 
 // A database of 4 fixtures, 20 trivia lines ("trivia 1" to "trivia 20") and
@@ -68,7 +79,7 @@ inline SaverState StyleTallyState() {
   return state;
 }
 
-inline void CountStyle(StyleCounts& counts, const StyleRecordingView& view) {
+inline void CountStyle(StyleCounts& counts, const StyleRecordingLabel& view) {
   ++counts.messages;
   ++counts.colours.at(view.colour - 7);
   counts.verdana += view.verdana;
@@ -80,7 +91,7 @@ inline void CountStyle(StyleCounts& counts, const StyleRecordingView& view) {
 // for at most maxCalls calls, and counts their styles.
 inline StyleTally TallyStyles(PlatformServices& platform, long perKind, long maxCalls) {
   SaverState state = StyleTallyState();
-  StyleRecordingView view;
+  StyleRecordingLabel view;
   StyleTally tally;
   auto enough = [&] {
     for (StyleGroup kind : {kFixtures, kTrivia, kAds})
@@ -88,7 +99,7 @@ inline StyleTally TallyStyles(PlatformServices& platform, long perKind, long max
     return true;
   };
   for (long call = 0; call < maxCalls && !enough(); ++call) {
-    ShowNextMessage(platform, state, view);
+    ShowNextMessage(platform, state, view.Stage());
     if (view.text.rfind("fixture ", 0) == 0) {
       CountStyle(tally[kFixtures], view);
     } else if (view.text.rfind("trivia ", 0) == 0) {

@@ -152,7 +152,7 @@ TEST_F(FormContract, UnloadEndsTheLoopAndNothingComesAfterIt) {
   platform.LoadForm(TestForm({TimerRow("Timer1", 20, true)}), events).Show();
   driver->RunUntilUnloaded();
   EXPECT_EQ(events.log, (std::vector<std::string>{"Load", "Tick Timer1", "Tick Timer1", "Tick Timer1"}));
-  EXPECT_EQ(platform.FindWindowA("Porthaven contract test"), 0u);
+  EXPECT_EQ(platform.FindTopLevelWindow("Porthaven contract test"), 0u);
 }
 
 struct EscapeCase {
@@ -206,7 +206,7 @@ TEST_F(FormContract, ACloseSentFromAnotherProgramUnloadsAndEndsTheLoop) {
     driver->SendClose(form, c.close);
     driver->RunUntilUnloaded();
     EXPECT_EQ(events.log, c.log);
-    EXPECT_EQ(platform.FindWindowA("Porthaven contract test"), 0u);
+    EXPECT_EQ(platform.FindTopLevelWindow("Porthaven contract test"), 0u);
   }
 }
 
@@ -250,14 +250,17 @@ TEST_F(FormContract, AHiddenControlNeverKeepsTheFocus) {
   }
 }
 
+// A label of 12 pt bold Verdana that takes the size of its text.
+ControlSpec AutoSizedLabel(std::string name, Twips left, Twips top, std::string caption) {
+  ControlSpec label = Row(ControlKind::Label, std::move(name), left, top, 100, 100, std::move(caption));
+  label.autoSize = true;
+  label.font = {"Verdana", 12, true, false};
+  return label;
+}
+
 TEST_F(FormContract, AutoSizedLabelsTakeTheSizeOfTheirText) {
-  ControlSpec one = Row(ControlKind::Label, "One", 120, 240, 100, 100, "Porthaven");
-  one.autoSize = true;
-  one.font = {"Verdana", 12, true, false};
-  ControlSpec two = one;
-  two.name = "Two";
-  two.top = 1200;
-  two.caption = "Porthaven\r\nv Ashmoore Athletic";
+  const ControlSpec one = AutoSizedLabel("One", 120, 240, "Porthaven");
+  const ControlSpec two = AutoSizedLabel("Two", 120, 1200, "Porthaven\r\nv Ashmoore Athletic");
   ControlSpec fixed = Row(ControlKind::Label, "Fixed", 1080, 3000, 5415, 735, "Measured in seconds.");
   Recorder events;
   Form& form = platform.LoadForm(TestForm({one, two, fixed}), events);
@@ -277,6 +280,32 @@ TEST_F(FormContract, AutoSizedLabelsTakeTheSizeOfTheirText) {
   const Twips height = first.Height();
   first.SetFont({"Verdana", 24, true, false});
   EXPECT_GT(first.Height(), 1.5f * height);
+  form.Unload();
+}
+
+// A line of a megabyte runs off the screen: the label measures wider than
+// the screen, keeps its line below it and its whole text.
+TEST_F(FormContract, AnAutoSizedLabelOfAVeryLongLineIsWiderThanTheScreen) {
+  const ControlSpec shortLines = AutoSizedLabel("Short", 0, 0, "Porthaven\r\nGulls");
+  const std::string text = std::string(1 << 20, 'W') + "\r\nGulls";
+  const ControlSpec longLine = AutoSizedLabel("Long", 0, 3000, text);
+  Recorder events;
+  Form& form = platform.LoadForm(TestForm({shortLines, longLine}), events);
+  Control& label = form.Item("Long");
+  EXPECT_GT(label.Width(), platform.ScreenWidth());
+  // So it is at the smallest size, a pixel or so high.
+  label.SetFont({"Verdana", 1, true, false});
+  EXPECT_GT(label.Width(), platform.ScreenWidth());
+  label.SetFont(shortLines.font);
+  EXPECT_FLOAT_EQ(label.Height(), form.Item("Short").Height());
+  EXPECT_EQ(label.Text(), text);
+
+  // A line end is found wherever it stands in the text.
+  for (const std::size_t before : {1, 7, 8, 9, 15, 16, 17, 300}) {
+    SCOPED_TRACE(testing::Message() << before << " characters before the line ends");
+    label.SetText(std::string(before, 'W') + "\r\nGulls\r\n" + std::string(before, 'W'));
+    EXPECT_NEAR(label.Height(), 1.5f * form.Item("Short").Height(), 0.1f * label.Height());
+  }
   form.Unload();
 }
 
@@ -316,6 +345,32 @@ TEST_F(FormContract, AClickGoesToTheInnermostVisibleControlUnderIt) {
   EXPECT_EQ(events.log, expected);
 }
 
+TEST_F(FormContract, BoundHandlersTakeTheirControlsClicksAndTheirTimersTicks) {
+  // Label1 and the Fast timer have handlers of their own; Label2 and the
+  // Limit timer are left to the window's Click and TimerTick. Label1's
+  // handler starts Fast, whose tick comes after the click queued behind.
+  Recorder events;
+  Form& form = platform.LoadForm(
+      TestForm({Row(ControlKind::Label, "Label1", 120, 120, 3000, 375, "bound"),
+                Row(ControlKind::Label, "Label2", 120, 1200, 3000, 375, "unbound"),
+                TimerRow("Fast", 20, false), TimerRow("Limit", kLimitMs, true)}),
+      events);
+  form.Item("Label1").OnClick([&] {
+    events.log.push_back("Label1 handler");
+    form.Timer("Fast").SetEnabled(true);
+  });
+  form.Timer("Fast").OnTick([&] {
+    events.log.push_back("Fast handler");
+    form.Timer("Fast").SetEnabled(false);
+  });
+  form.Show();
+  driver->ClickAt(form, 120 + 300, 120 + 150);
+  driver->ClickAt(form, 120 + 300, 1200 + 150);
+  driver->RunUntilUnloaded();
+  EXPECT_EQ(events.log, (std::vector<std::string>{"Load", "Label1 handler", "Click Label2",
+                                                  "Fast handler", "Tick Limit"}));
+}
+
 TEST_F(FormContract, AMaximisedBorderlessWindowIsTheScreensSize) {
   FormSpec design = TestForm({TimerRow("Limit", kLimitMs, true)});
   design.border = BorderStyle::None;
@@ -331,6 +386,11 @@ TEST_F(FormContract, AMaximisedBorderlessWindowIsTheScreensSize) {
   EXPECT_FLOAT_EQ(form.Left(), 0);
   EXPECT_FLOAT_EQ(form.Top(), 0);
   driver->RunUntilUnloaded();
+}
+
+ControlSpec AsLink(ControlSpec row) {
+  row.link = true;
+  return row;
 }
 
 struct DesignFault {
@@ -356,6 +416,8 @@ TEST_F(FormContract, AFaultyDesignFailsAtLoadWithNoWindowLeft) {
       {"a control left of the window", {Row(ControlKind::Button, "Command1", -15, 0, 900, 300)},
        kInvalidProcedureCall},
       {"a panel that is its own parent", {Inside(panel, "Picture1")}, kInvalidProcedureCall},
+      {"a button marked as a link", {AsLink(Row(ControlKind::Button, "Command1", 0, 0, 900, 300))},
+       kInvalidProcedureCall},
   };
   for (const DesignFault& fault : faults) {
     SCOPED_TRACE(fault.what);
@@ -367,7 +429,7 @@ TEST_F(FormContract, AFaultyDesignFailsAtLoadWithNoWindowLeft) {
       EXPECT_EQ(error.number(), fault.error);
     }
     EXPECT_TRUE(events.log.empty()) << "the load handler ran";
-    EXPECT_EQ(platform.FindWindowA("Porthaven contract test"), 0u);
+    EXPECT_EQ(platform.FindTopLevelWindow("Porthaven contract test"), 0u);
   }
   // Nothing of the refused windows stays loaded: a sound one loads after
   // them, and the loop ends as soon as it unloads.
@@ -375,7 +437,7 @@ TEST_F(FormContract, AFaultyDesignFailsAtLoadWithNoWindowLeft) {
   platform.LoadForm(TestForm({label, TimerRow("Limit", kLimitMs, true)}), events).Show();
   driver->RunUntilUnloaded();
   EXPECT_EQ(events.log, (std::vector<std::string>{"Load", "Tick Limit"}));
-  EXPECT_EQ(platform.FindWindowA("Porthaven contract test"), 0u);
+  EXPECT_EQ(platform.FindTopLevelWindow("Porthaven contract test"), 0u);
 }
 
 TEST_F(FormContract, AMisspeltNameIsError9) {

@@ -40,7 +40,7 @@ Load LoadAt(const std::optional<std::string>& bytes, TimeOfDay now = At(12, 0),
   sim.SetRegional(regional);
   if (bytes) sim.WriteFile(kDatabase, *bytes);
   Load load;
-  LoadTeamDatabase(sim, load.database);
+  LoadTeamDatabase(sim, sim, load.database);
   load.boxes = sim.MessageBoxes();
   return load;
 }
@@ -394,7 +394,7 @@ TEST(LoadTeamDatabase, ALockedFileOpensTheInformationBox) {
   sim.WriteFile(kDatabase, WithFixtures({Fixture(1)}).Text());
   sim.LockFile(kDatabase);
   TeamDatabase database;
-  LoadTeamDatabase(sim, database);
+  LoadTeamDatabase(sim, sim, database);
   ASSERT_EQ(sim.MessageBoxes().size(), 1u);
   EXPECT_NE(sim.MessageBoxes()[0].text.find("\r\nError code: 70\r\nError description: Permission denied\r\n"),
             std::string::npos);
@@ -442,7 +442,7 @@ TEST(LoadTeamDatabase, AFailureWhileReadingOpensTheInformationBox) {
     SCOPED_TRACE(c.name);
     FailingReadPlatform platform(c.failure);
     TeamDatabase database;
-    LoadTeamDatabase(platform, database);
+    LoadTeamDatabase(platform, platform, database);
     ASSERT_EQ(platform.MessageBoxes().size(), 1u);
     EXPECT_NE(platform.MessageBoxes()[0].text.find("\r\nError code: " + std::to_string(c.error) + "\r\n"),
               std::string::npos);
@@ -607,9 +607,9 @@ TEST(LoadTeamDatabase, ReplacesWhatAnEarlierLoadLeft) {
   sim.SetClock(kTestToday, At(12, 0));
   sim.WriteFile(kDatabase, WithFixtures({Fixture(1), Fixture(2)}).Text());
   TeamDatabase database;
-  LoadTeamDatabase(sim, database);
+  LoadTeamDatabase(sim, sim, database);
   sim.WriteFile(kDatabase, WithFixtures({}).Text());
-  LoadTeamDatabase(sim, database);
+  LoadTeamDatabase(sim, sim, database);
   EXPECT_EQ(CountsOf(database), (Counts{0, 2, 2}));
   EXPECT_EQ(database.specialFixtures.Count(), 0);
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/identity.h"
-#include "core/launch.h"
-#include "core/launch_messages.h"
+#include "saver/launch.h"
+#include "saver/launch_messages.h"
 #include "core/message_delay.h"
-#include "core/saver_state.h"
+#include "saver/saver_state.h"
 #include "platform/simulated/simulated_platform.h"
-#include "recording_windows.h"
+#include "platform/simulated/sim_form.h"
 
 namespace porthaven {
 namespace {
@@ -15,11 +15,14 @@ namespace {
 struct SaverStart {
   SimulatedPlatform sim;
   SaverState state;
-  RecordingWindows windows;
+  SaverWindows windows;
   void Start(const std::string& commandLine) {
     sim.SetCommandLine(commandLine);
     sim.Run([&] { Main(sim, state, windows); });
   }
+  // The loaded windows, or nullptr.
+  SimForm* SaverWindow() { return sim.FindForm("screenSaverWindow"); }
+  SimForm* SetupWindowShown() { return sim.FindForm("setupWindow"); }
 };
 
 class MainTest : public testing::Test, protected SaverStart {};
@@ -32,10 +35,11 @@ struct DispatchCase {
   Outcome outcome;
 };
 
-Outcome Observe(SimulatedPlatform& sim, const RecordingWindows& windows) {
+Outcome Observe(SaverStart& start) {
+  SimulatedPlatform& sim = start.sim;
   if (sim.Ended()) return Outcome::SilentEnd;
-  if (!windows.calls.empty() && windows.calls[0] == "ShowSetupWindow") return Outcome::Settings;
-  if (!windows.calls.empty()) return Outcome::Saver;
+  if (start.SetupWindowShown()) return Outcome::Settings;
+  if (start.SaverWindow()) return Outcome::Saver;
   EXPECT_EQ(sim.MessageBoxes().size(), 1u);
   if (sim.MessageBoxes().empty()) return Outcome::SilentEnd;
   return sim.MessageBoxes()[0].title == PasswordMessageTitle() ? Outcome::Password
@@ -81,7 +85,7 @@ TEST(Main, PicksTheModeFromTheCommandLineAndTheSwitchFile) {
     SimulatedPlatform& sim = start.sim;
     if (c.switchFile) sim.WriteFile("C:\\PORTHAVEN\\porthaven_ssargs.ini", c.switchFile);
     start.Start(c.commandLine);
-    EXPECT_EQ(Observe(sim, start.windows), c.outcome);
+    EXPECT_EQ(Observe(start), c.outcome);
     // A saver runs below normal priority; the settings dialog does not.
     EXPECT_EQ(sim.PriorityLowered(), c.outcome == Outcome::Saver);
   }
@@ -148,9 +152,13 @@ TEST_F(MainTest, SaverModeRunsItsStartSequence) {
   EXPECT_EQ(state.DelayText, "10");
   EXPECT_EQ(sim.CursorDisplayCount(), -1);
   EXPECT_EQ(state.FixtureCursor, 1);
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"LoadScreenSaverWindow", "SetMessageInterval",
-                                                     "CentreMessageLabel", "ShowScreenSaverWindow"}));
-  EXPECT_EQ(windows.intervals, std::vector<int>{10000});
+  SimForm* window = SaverWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->Shown());
+  // The message timer waits for the splash's end; the label centres its text.
+  EXPECT_EQ(window->Timer("Timer1").Interval(), 10000);
+  EXPECT_FALSE(window->Timer("Timer1").Enabled());
+  EXPECT_EQ(window->Label("jokeLabel").TextAlignment(), Alignment::Centre);
   EXPECT_TRUE(sim.MessageBoxes().empty());
   // With no team database the pools explain that it is missing.
   EXPECT_EQ(state.TeamDatabase.fixturePool.Count(), 1);
@@ -167,7 +175,8 @@ TEST_F(MainTest, SaverModeLoadsTheTeamDatabaseFromTheProgramDirectory) {
   Start("/s");
   EXPECT_EQ(state.TeamDatabase.fixturePool.Count(), 1);
   EXPECT_EQ(state.TeamDatabase.adPool.Count(), 2);
-  EXPECT_EQ(windows.calls.back(), "ShowScreenSaverWindow");
+  ASSERT_NE(SaverWindow(), nullptr);
+  EXPECT_TRUE(SaverWindow()->Shown());
 }
 
 TEST_F(MainTest, SecondSaverEndsAfterReadingOnlyTheSwitchFile) {
@@ -177,11 +186,55 @@ TEST_F(MainTest, SecondSaverEndsAfterReadingOnlyTheSwitchFile) {
   sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", "12\r\n");
   state.DelayText = "unchanged";
   Start("/s");
-  EXPECT_TRUE(windows.calls.empty());
+  EXPECT_EQ(SaverWindow(), nullptr);
   EXPECT_EQ(state.DelayText, "unchanged");
   EXPECT_EQ(sim.CursorDisplayCount(), 0);
   EXPECT_TRUE(sim.MessageBoxes().empty());
   EXPECT_EQ(state.TeamDatabase.fixturePool.Count(), 0);  // the database is not read either
+}
+
+TEST_F(MainTest, ASaverHoldsTheLockForItsWholeRun) {
+  Start("/s");
+  ASSERT_NE(SaverWindow(), nullptr);
+  EXPECT_TRUE(sim.SessionLockHeld(kSaverLockName));
+  sim.AdvanceBy(70000);
+  EXPECT_TRUE(sim.SessionLockHeld(kSaverLockName));
+  state.SaverLock.reset();
+  EXPECT_FALSE(sim.SessionLockHeld(kSaverLockName));
+}
+
+// A first saver that holds the lock but is still loading its files has no
+// window yet, so only the lock keeps a second start out.
+TEST_F(MainTest, ASaverHeldElsewhereEndsTheStartAtOnce) {
+  sim.HoldSessionLockElsewhere(kSaverLockName);
+  state.DelayText = "unchanged";
+  Start("/s");
+  EXPECT_EQ(SaverWindow(), nullptr);
+  EXPECT_EQ(state.TeamDatabase.fixturePool.Count(), 0);
+  EXPECT_EQ(sim.CursorDisplayCount(), 0);
+  EXPECT_EQ(state.DelayText, "unchanged");
+  EXPECT_TRUE(sim.MessageBoxes().empty());
+}
+
+TEST_F(MainTest, ASaverFoundByItsWindowLeavesTheLockFree) {
+  sim.AddTopLevelWindow("Screensaver Main Form");
+  Start("/s");
+  EXPECT_EQ(SaverWindow(), nullptr);
+  EXPECT_FALSE(sim.SessionLockHeld(kSaverLockName));
+}
+
+TEST(Main, ARunningSaverLeavesTheOtherModesAlone) {
+  const struct {
+    const char* commandLine;
+    Outcome outcome;
+  } cases[] = {{"/c", Outcome::Settings}, {"/a", Outcome::Password}, {"", Outcome::InvalidCommand}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.commandLine);
+    SaverStart start;
+    start.sim.HoldSessionLockElsewhere(kSaverLockName);
+    start.Start(c.commandLine);
+    EXPECT_EQ(Observe(start), c.outcome);
+  }
 }
 
 TEST_F(MainTest, SettingsModeLoadsTheDelayAndShowsTheDialog) {
@@ -189,7 +242,9 @@ TEST_F(MainTest, SettingsModeLoadsTheDelayAndShowsTheDialog) {
   sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", "\"12\"\r\n");
   Start("/c:4321");
   EXPECT_EQ(state.DelayText, "12");
-  EXPECT_EQ(windows.calls, std::vector<std::string>{"ShowSetupWindow"});
+  ASSERT_NE(SetupWindowShown(), nullptr);
+  EXPECT_TRUE(SetupWindowShown()->Shown());
+  EXPECT_EQ(SaverWindow(), nullptr);
   EXPECT_EQ(sim.CursorDisplayCount(), 0);
 }
 
@@ -219,9 +274,9 @@ TEST(Main, AnIntervalTheTimerRefusesFallsBackToSevenSeconds) {
     SimulatedPlatform& sim = start.sim;
     sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", std::string(delay) + "\r\n");
     start.Start("/s");
-    ASSERT_FALSE(start.windows.intervals.empty());
-    EXPECT_EQ(start.windows.intervals.back(), 7000);
-    EXPECT_EQ(start.windows.calls.back(), "ShowScreenSaverWindow");
+    ASSERT_NE(start.SaverWindow(), nullptr);
+    EXPECT_EQ(start.SaverWindow()->Timer("Timer1").Interval(), 7000);
+    EXPECT_TRUE(start.SaverWindow()->Shown());
     EXPECT_TRUE(sim.MessageBoxes().empty());  // no error report
   }
 }

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "core/identity.h"
-#include "core/message_rotation.h"
-#include "core/message_view.h"
-#include "core/promo_messages.h"
-#include "core/saver_state.h"
+#include "saver/screen_saver/message_rotation.h"
+#include "saver/screen_saver/promo_messages.h"
+#include "saver/saver_state.h"
 #include "runtime/random_source.h"
 #include "platform/simulated/sim_form.h"
 #include "platform/simulated/simulated_platform.h"
@@ -21,9 +20,9 @@ namespace {
 
 // A message label with the simulated font engine's metrics at the
 // platform's resolution; it keeps what the rotation did to it.
-class RecordingView : public MessageView {
+class RecordingLabel : public Control {
  public:
-  explicit RecordingView(const SimulatedPlatform& platform) : platform_(platform) {}
+  explicit RecordingLabel(const SimulatedPlatform& platform) : platform_(platform) {}
 
   Twips windowWidth = SimulatedPlatform::kScreenWidth;
   Twips screenHeight = SimulatedPlatform::kScreenHeight;
@@ -31,7 +30,7 @@ class RecordingView : public MessageView {
   // size, as a real font engine's hinting makes it.
   Twips widthOffset = 0;
   std::string text;
-  int colour = -1;
+  int colour = -1;  // the palette entry of the text's colour
   std::string typeface;
   bool bold = false;
   float size = 8.25f;
@@ -40,28 +39,40 @@ class RecordingView : public MessageView {
   bool visible = true;
   std::vector<std::string> calls;  // hide, text, show: the order they came in
 
-  void Hide() override { visible = false, calls.push_back("hide"); }
-  void Show() override { visible = true, calls.push_back("show"); }
-  void SetText(const std::string& value) override {
+  MessageStage Stage() { return {*this, windowWidth, screenHeight}; }
+
+  std::string Text() const override { return text; }
+  void SetText(std::string_view value) override {
     text = value;
     calls.push_back(visible ? "text while shown" : "text");
   }
-  void SetColour(int entry) override { colour = entry; }
-  void SetTypeface(const std::string& name) override { typeface = name; }
-  void SetBold(bool value) override { bold = value; }
-  float Size() const override { return size; }
-  void SetSize(float points) override {
+  bool Visible() const override { return visible; }
+  void SetVisible(bool shown) override {
+    visible = shown;
+    calls.push_back(shown ? "show" : "hide");
+  }
+  Twips Left() const override { return left; }
+  Twips Top() const override { return top; }
+  Twips Width() const override { return SimControl::TextWidth(text, size) + widthOffset; }
+  Twips Height() const override { return SimControl::TextHeight(text, size); }
+  void Move(Twips newLeft, Twips newTop) override { left = newLeft, top = newTop; }
+  void SetSize(Twips, Twips) override {}
+  FontSpec Font() const override { return {.name = typeface, .size = size, .bold = bold}; }
+  void SetFont(const FontSpec& font) override {
     // A shrink loop that does not end would hang the test: fail it instead.
     if (requestedSizes.size() > 1000) throw std::runtime_error("the size never settles");
-    requestedSizes.push_back(points);
-    size = SimControl::SizeInEffect(points, platform_.Dpi());
+    requestedSizes.push_back(font.size);
+    typeface = font.name;
+    bold = font.bold;
+    size = SimControl::SizeInEffect(font.size, platform_.Dpi());
   }
-  Twips MeasuredWidth() const override { return SimControl::TextWidth(text, size) + widthOffset; }
-  Twips MeasuredHeight() const override { return SimControl::TextHeight(text, size); }
-  Twips WindowWidth() const override { return windowWidth; }
-  Twips ScreenHeight() const override { return screenHeight; }
-  void SetLeft(Twips value) override { left = value; }
-  void SetTop(Twips value) override { top = value; }
+  void SetForeColour(Colour value) override {
+    colour = -1;
+    for (int entry = 0; entry < 16; ++entry)
+      if (ConsoleColour(entry) == value.rgb) colour = entry;
+  }
+  void SetAlignment(Alignment) override {}
+  void SetFocus() override {}
 
  private:
   const SimulatedPlatform& platform_;
@@ -105,16 +116,16 @@ class MessageRotationTest : public testing::Test {
   // One call with these draws; every scripted draw must be used.
   std::string Show(const std::vector<float>& draws) {
     sim.ScriptRandom(draws);
-    ShowNextMessage(sim, state, view);
+    ShowNextMessage(sim, state, label.Stage());
     const float unused = 0.123f;
     sim.ScriptRandom({unused});
     EXPECT_EQ(sim.Rnd(), unused) << "the call left scripted draws unused";
-    return view.text;
+    return label.text;
   }
 
   SimulatedPlatform sim;
   SaverState state;
-  RecordingView view{sim};
+  RecordingLabel label{sim};
 };
 
 TEST_F(MessageRotationTest, PoolDrawsSplitAtTheirBoundaries) {
@@ -135,8 +146,8 @@ TEST_F(MessageRotationTest, PoolDrawsSplitAtTheirBoundaries) {
     SCOPED_TRACE(c.name);
     state.FixtureCursor = 1;
     EXPECT_EQ(Show(Then(c.choice, kPlainStyle)), c.shown);
-    EXPECT_EQ(view.colour, 9);  // the styling took the draws meant for it
-    EXPECT_FLOAT_EQ(view.size, 14.25f);
+    EXPECT_EQ(label.colour, 9);  // the styling took the draws meant for it
+    EXPECT_FLOAT_EQ(label.size, 14.25f);
   }
 }
 
@@ -257,12 +268,12 @@ TEST_F(MessageRotationTest, StylingDrawsGiveColourTypefaceWeightAndSize) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.colour << " " << c.typeface << " " << c.requested);
-    view.requestedSizes.clear();
+    label.requestedSizes.clear();
     Show({0.0f, kFixture, c.colourR, c.typefaceR, c.weightR, c.sizeR, 0.0f, 0.0f});
-    EXPECT_EQ(view.colour, c.colour);
-    EXPECT_EQ(view.typeface, c.typeface);
-    EXPECT_EQ(view.bold, c.bold);
-    EXPECT_EQ(view.requestedSizes, std::vector<float>{c.requested});
+    EXPECT_EQ(label.colour, c.colour);
+    EXPECT_EQ(label.typeface, c.typeface);
+    EXPECT_EQ(label.bold, c.bold);
+    EXPECT_EQ(label.requestedSizes, std::vector<float>{c.requested});
   }
 }
 
@@ -290,19 +301,19 @@ TEST_F(MessageRotationTest, ALabelAsWideAsTheWindowTakesTheFirstFittingSizeAPoin
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.windowWidth << " wide, offset " << c.widthOffset);
-    view.windowWidth = c.windowWidth;
-    view.widthOffset = c.widthOffset;
-    view.requestedSizes.clear();
+    label.windowWidth = c.windowWidth;
+    label.widthOffset = c.widthOffset;
+    label.requestedSizes.clear();
     state.FixtureCursor = 1;
     Show({0.0f, kFixture, 0.0f, 0.0f, 0.0f, 0.0f, kHighest, 0.0f});
-    EXPECT_FLOAT_EQ(view.size, c.shown);
-    ASSERT_FALSE(view.requestedSizes.empty());
-    EXPECT_EQ(view.requestedSizes.front(), 12);
-    const Twips width = view.MeasuredWidth();
+    EXPECT_FLOAT_EQ(label.size, c.shown);
+    ASSERT_FALSE(label.requestedSizes.empty());
+    EXPECT_EQ(label.requestedSizes.front(), 12);
+    const Twips width = label.Width();
     if (width >= c.windowWidth) {
-      EXPECT_EQ(view.left, 0);  // still too wide: it starts at the left edge
+      EXPECT_EQ(label.left, 0);  // still too wide: it starts at the left edge
     } else {
-      EXPECT_FLOAT_EQ(view.left, std::floor(kHighest * (c.windowWidth - width + 1)));
+      EXPECT_FLOAT_EQ(label.left, std::floor(kHighest * (c.windowWidth - width + 1)));
     }
   }
 }
@@ -327,30 +338,30 @@ TEST_F(MessageRotationTest, ShrinkingEndsAtEveryResolution) {
         SCOPED_TRACE(testing::Message() << resolution.dpi << " dpi, " << drawn << " points, "
                                         << lineNames[static_cast<int>(line)]);
         const std::string text(line == Line::TooLongAtAnySize ? 6000 : 40, 'x');
-        view.windowWidth = line == Line::AsWideAsTheWindow ? SimControl::TextWidth(text, drawnInEffect)
+        label.windowWidth = line == Line::AsWideAsTheWindow ? SimControl::TextWidth(text, drawnInEffect)
                                                            : SimulatedPlatform::kScreenWidth;
         state.TeamDatabase.fixturePool = PoolOf({text});
         state.FixtureCursor = 1;
-        view.requestedSizes.clear();
+        label.requestedSizes.clear();
         Show(Then({0.0f, kFixture}, {Giving(2, 7), 0.0f, 0.0f, Giving(drawn - 12, 15), kHighest, 0.0f}));
 
-        ASSERT_FALSE(view.requestedSizes.empty());
-        EXPECT_EQ(view.requestedSizes.front(), drawn);
-        const std::set<float> sizesTried(view.requestedSizes.begin(), view.requestedSizes.end());
+        ASSERT_FALSE(label.requestedSizes.empty());
+        EXPECT_EQ(label.requestedSizes.front(), drawn);
+        const std::set<float> sizesTried(label.requestedSizes.begin(), label.requestedSizes.end());
         EXPECT_LE(static_cast<int>(sizesTried.size()), drawnPixels) << "each step takes a pixel off";
-        for (float requested : view.requestedSizes) EXPECT_GE(requested, 1.0f);
+        for (float requested : label.requestedSizes) EXPECT_GE(requested, 1.0f);
         switch (line) {
           case Line::TooLongAtAnySize:
-            EXPECT_FLOAT_EQ(view.size, resolution.smallest);
-            EXPECT_EQ(view.left, 0);
+            EXPECT_FLOAT_EQ(label.size, resolution.smallest);
+            EXPECT_EQ(label.left, 0);
             break;
           case Line::AsWideAsTheWindow:
-            EXPECT_FLOAT_EQ(view.size, SimControl::SizeInEffect(drawnInEffect - 1, resolution.dpi));
-            EXPECT_LT(view.MeasuredWidth(), view.windowWidth);
+            EXPECT_FLOAT_EQ(label.size, SimControl::SizeInEffect(drawnInEffect - 1, resolution.dpi));
+            EXPECT_LT(label.Width(), label.windowWidth);
             break;
           case Line::Normal:
-            EXPECT_EQ(view.requestedSizes.size(), 1u);
-            EXPECT_FLOAT_EQ(view.size, drawnInEffect);
+            EXPECT_EQ(label.requestedSizes.size(), 1u);
+            EXPECT_FLOAT_EQ(label.size, drawnInEffect);
             break;
         }
       }
@@ -382,15 +393,15 @@ TEST_F(MessageRotationTest, PlacesTheLabelInTheBottomQuarterOnTheScreen) {
     state.TeamDatabase.fixturePool = PoolOf({c.text});
     state.FixtureCursor = 1;
     Show(Then({0.0f, kFixture}, {Giving(2, 7), 0.0f, 0.0f, Giving(2, 15), c.leftR, c.topR}));
-    EXPECT_FLOAT_EQ(view.left, c.left);
-    EXPECT_FLOAT_EQ(view.top, c.top);
+    EXPECT_FLOAT_EQ(label.left, c.left);
+    EXPECT_FLOAT_EQ(label.top, c.top);
   }
 }
 
 TEST_F(MessageRotationTest, HidesTheLabelWhileItChangesAndShowsItAtTheEnd) {
   Show(Then({0.0f, kFixture}, kPlainStyle));
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"hide", "text", "show"}));
-  EXPECT_TRUE(view.visible);
+  EXPECT_EQ(label.calls, (std::vector<std::string>{"hide", "text", "show"}));
+  EXPECT_TRUE(label.visible);
 }
 
 TEST_F(MessageRotationTest, ReseedsFromTheClockBeforeTheChoiceAndBeforeTheStyling) {
@@ -410,9 +421,9 @@ TEST_F(MessageRotationTest, ReseedsFromTheClockBeforeTheChoiceAndBeforeTheStylin
     const int colour = static_cast<int>(std::floor(model.Draw() * 7)) + 7;
     for (int draw = 0; draw < 5; ++draw) model.Draw();  // typeface, weight, size, left, top
 
-    ShowNextMessage(sim, state, view);
-    EXPECT_EQ(view.text[0] != 'F' && view.text[0] != 'T', adLine) << view.text;
-    EXPECT_EQ(view.colour, colour);
+    ShowNextMessage(sim, state, label.Stage());
+    EXPECT_EQ(label.text[0] != 'F' && label.text[0] != 'T', adLine) << label.text;
+    EXPECT_EQ(label.colour, colour);
   }
 }
 

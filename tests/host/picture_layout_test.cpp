@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "core/message_rotation.h"
+#include "saver/screen_saver/message_rotation.h"
 #include "saver/screen_saver/picture_layout.h"
 
 namespace porthaven {

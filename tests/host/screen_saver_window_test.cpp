@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "core/identity.h"
-#include "core/launch.h"
-#include "core/saver_state.h"
+#include "saver/launch.h"
+#include "saver/saver_state.h"
 #include "platform/simulated/sim_form.h"
 #include "platform/simulated/simulated_platform.h"
-#include "saver/program_windows.h"
 
 namespace porthaven {
 namespace {
@@ -24,8 +23,7 @@ const char* const kPictures[] = {"PicLogo", "PicPlayer1", "PicPlayer2", "PicPlay
 // the messages.
 class SaverRun {
  public:
-  explicit SaverRun(const std::string& delay = "7", std::vector<ScreenArea> screens = {})
-      : windows_(sim, state) {
+  explicit SaverRun(const std::string& delay = "7", std::vector<ScreenArea> screens = {}) {
     if (!screens.empty()) sim.SetScreens(std::move(screens));
     sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", delay + "\r\n");
     sim.SetCommandLine("/s");
@@ -58,7 +56,7 @@ class SaverRun {
   SaverState state;
 
  private:
-  ProgramWindows windows_;
+  SaverWindows windows_;
 };
 
 TEST(ScreenSaverWindow, LoadsMaximisedWithTheSplashCentredAndTheRowOfPlayersUnderTheLogo) {
@@ -131,32 +129,32 @@ TEST(ScreenSaverWindow, FollowsItsTimelineOnTheVirtualClock) {
     int messages;
     bool splash, pictures, message;
     const char* panel;  // the advertisement shown, or nullptr
-    const char* armed;  // the text of labelxx
+    bool armed;  // Timer3 has fired: input now ends the saver
   };
   // A 7 s delay: Timer1 runs from 1.5 s (the second firing of Timer2 at
   // 3.0 s does not restart it) until the advertisement at 60 s, and again
   // from its end at 70 s.
   const Moment timeline[] = {
-      {0, 0, true, false, false, nullptr, ""},
-      {1499, 0, true, false, false, nullptr, ""},
-      {1500, 1, false, true, true, nullptr, ""},
-      {2999, 1, false, true, true, nullptr, ""},
-      {3000, 2, false, true, true, nullptr, ""},
-      {3599, 2, false, true, true, nullptr, ""},
-      {3600, 2, false, true, true, nullptr, "ok"},
-      {4500, 2, false, true, true, nullptr, "ok"},  // no third Timer2 message
-      {8499, 2, false, true, true, nullptr, "ok"},
-      {8500, 3, false, true, true, nullptr, "ok"},
-      {57500, 10, false, true, true, nullptr, "ok"},
-      {59999, 10, false, true, true, nullptr, "ok"},
-      {60000, 10, false, false, false, "Picture2", "ok"},
-      {69999, 10, false, false, false, "Picture2", "ok"},
-      {70000, 11, false, true, true, nullptr, "ok"},  // a message as the panel goes
-      {76999, 11, false, true, true, nullptr, "ok"},
-      {77000, 12, false, true, true, nullptr, "ok"},
-      {119000, 18, false, true, true, nullptr, "ok"},
-      {120000, 18, false, false, false, "Picture2", "ok"},
-      {130000, 19, false, true, true, nullptr, "ok"},
+      {0, 0, true, false, false, nullptr, false},
+      {1499, 0, true, false, false, nullptr, false},
+      {1500, 1, false, true, true, nullptr, false},
+      {2999, 1, false, true, true, nullptr, false},
+      {3000, 2, false, true, true, nullptr, false},
+      {3599, 2, false, true, true, nullptr, false},
+      {3600, 2, false, true, true, nullptr, true},
+      {4500, 2, false, true, true, nullptr, true},  // no third Timer2 message
+      {8499, 2, false, true, true, nullptr, true},
+      {8500, 3, false, true, true, nullptr, true},
+      {57500, 10, false, true, true, nullptr, true},
+      {59999, 10, false, true, true, nullptr, true},
+      {60000, 10, false, false, false, "Picture2", true},
+      {69999, 10, false, false, false, "Picture2", true},
+      {70000, 11, false, true, true, nullptr, true},  // a message as the panel goes
+      {76999, 11, false, true, true, nullptr, true},
+      {77000, 12, false, true, true, nullptr, true},
+      {119000, 18, false, true, true, nullptr, true},
+      {120000, 18, false, false, false, "Picture2", true},
+      {130000, 19, false, true, true, nullptr, true},
   };
   SaverRun run;
   run.ScriptMiddleDraws(1000);
@@ -170,7 +168,7 @@ TEST(ScreenSaverWindow, FollowsItsTimelineOnTheVirtualClock) {
     EXPECT_EQ(run.Visible("jokeLabel"), moment.message);
     EXPECT_EQ(run.Visible("Picture2"), moment.panel && std::string(moment.panel) == "Picture2");
     EXPECT_EQ(run.Visible("Picture3"), false);
-    EXPECT_EQ(run.Item("labelxx").Text(), moment.armed);
+    EXPECT_EQ(run.Window().Timer("Timer3").Enabled(), !moment.armed);
     EXPECT_EQ(run.Window().Timer("Timer1").Enabled(), moment.messages > 0 && !moment.panel);
   }
   EXPECT_EQ(run.Item("jokeLabel").Text(), "fixture 19");
@@ -318,13 +316,13 @@ TEST(ScreenSaverWindow, NothingRunsAfterTheEnd) {
   run.sim.AdvanceBy(120000);
   EXPECT_EQ(run.MessagesShown(), messages);
   EXPECT_EQ(run.sim.CursorDisplayCount(), 0);
-  EXPECT_EQ(run.sim.FindWindowA("Screensaver Main Form"), 0u);
+  EXPECT_EQ(run.sim.FindTopLevelWindow("Screensaver Main Form"), 0u);
 }
 
 TEST(ScreenSaverWindow, ASecondStartWhileOneRunsShowsNothing) {
   SaverRun run;
   SaverState second;
-  ProgramWindows secondWindows(run.sim, second);
+  SaverWindows secondWindows;
   run.sim.Run([&] { Main(run.sim, second, secondWindows); });
   EXPECT_EQ(second.TeamDatabase.fixturePool.Count(), 0);  // nothing was loaded
   EXPECT_EQ(run.sim.CursorDisplayCount(), -1);          // nor hidden twice
@@ -367,7 +365,7 @@ TEST(ScreenSaverWindow, CoversEveryOtherScreenWithABlackWindowOfItsOwn) {
     EXPECT_NE(cover->Caption(), "Screensaver Main Form");
   }
   EXPECT_EQ(run.sim.FindForm("blankScreenWindow3"), nullptr);
-  EXPECT_EQ(run.sim.FindWindowA("Screensaver Main Form"), run.Window().Handle());
+  EXPECT_EQ(run.sim.FindTopLevelWindow("Screensaver Main Form"), run.Window().Handle());
   EXPECT_EQ(run.sim.CursorDisplayCount(), -1);  // one hide for all the windows
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "check_options.h"
@@ -253,7 +254,7 @@ class CheckPlatformTest : public testing::Test {
 
   std::string Path(const char* name) const { return (folder_ / name).string(); }
 
-  static std::unique_ptr<PlatformServices> Platform(CheckRegion region) {
+  static std::unique_ptr<CheckPlatform> Platform(CheckRegion region) {
     CheckOptions options;
     options.today = kTestToday;
     options.now = TimeOfDay{12 * 3600};
@@ -314,14 +315,11 @@ TEST_F(CheckPlatformTest, ReadsOnlyARegularFile) {
   }
 }
 
-TEST_F(CheckPlatformTest, OnlyReads) {
-  const auto platform = Platform(CheckRegion::UK);
-  EXPECT_EQ(ErrorOf([&] { platform->OpenForOutput(Path("x.sdf")); }), kDeviceUnavailable);
-  EXPECT_EQ(ErrorOf([&] { platform->CopyFile(Path("x.sdf"), Path("y.sdf")); }), kDeviceUnavailable);
-  EXPECT_EQ(ErrorOf([&] { platform->DeleteFile(Path("x.sdf")); }), kDeviceUnavailable);
-  EXPECT_EQ(platform->OpenForInput(Path("x.sdf")).ReadLine(), "porthaven");
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "y.sdf"));
-}
+// The checker's platform has no door to write, show or start anything
+// through, so nothing it checks can change a file.
+static_assert(!std::is_base_of_v<FileServices, CheckPlatform>);
+static_assert(!std::is_base_of_v<WindowSystem, CheckPlatform>);
+static_assert(!std::is_base_of_v<Shell, CheckPlatform>);
 
 TEST_F(CheckPlatformTest, ReadsDatesByTheChosenSettingOnTheChosenDay) {
   const auto uk = Platform(CheckRegion::UK);

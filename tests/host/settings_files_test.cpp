@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/saver_state.h"
+#include "saver/saver_state.h"
 #include "core/settings_files.h"
 #include "platform/simulated/simulated_platform.h"
 
@@ -102,6 +102,8 @@ TEST(SaveSettings, AFailedSaveLeavesTheOldFileWholeAndNoDraftBehind) {
       {"read-only settings file", [](SimulatedPlatform& sim) { sim.DenyWriting(kSettings); }},
       {"disk fills up while writing", [](SimulatedPlatform& sim) { sim.FailWritesAfter(1); }},
       {"disk already full", [](SimulatedPlatform& sim) { sim.FailWritesAfter(0); }},
+      {"the new file cannot be closed",
+       [](SimulatedPlatform& sim) { sim.FailNextFileAt(SimulatedPlatform::FileStep::Finish); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -131,7 +133,7 @@ TEST(SaveSettings, InAClosedDirectoryTheAllowedFileIsRewrittenInPlace) {
       {"an empty file", "", true, -1, true, "12\r\n"},
       {"no settings file to rewrite", nullptr, true, -1, false, nullptr},
       {"the file is not allowed either", "10\r\n", false, -1, false, "10\r\n"},
-      {"the disk is full", "10\r\n", true, 0, false, ""},
+      {"the disk is full", "10\r\n", true, 0, false, "10\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -147,6 +149,49 @@ TEST(SaveSettings, InAClosedDirectoryTheAllowedFileIsRewrittenInPlace) {
     } else {
       EXPECT_TRUE(sim.FilesIn("C:\\PORTHAVEN").empty());
     }
+  }
+}
+
+// The rewrite in place stopped after it wrote the new line: the file keeps
+// its old length until it is cut, and the delay read back is the new one.
+TEST(SaveSettings, ARewriteInPlaceStoppedAfterItsWriteKeepsTheNewDelay) {
+  struct Case {
+    const char* what;
+    SimulatedPlatform::FileStep failingStep;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"before the cut", SimulatedPlatform::FileStep::Cut, "12\r\n5\r\nand a second line\r\n"},
+      {"at the flush and close", SimulatedPlatform::FileStep::Finish, "12\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SimulatedPlatform sim;
+    sim.WriteFile(kSettings, "30.25\r\nand a second line\r\n");
+    sim.CloseDirectory("C:\\PORTHAVEN");
+    sim.AllowWriting(kSettings);
+    sim.FailNextFileAt(c.failingStep);
+    EXPECT_FALSE(SaveSettings(sim, "12"));  // the failure is reported
+    EXPECT_EQ(sim.ReadFile(kSettings), c.after);
+    std::string delay;
+    LoadSettings(sim, delay);
+    EXPECT_EQ(delay, "12");
+    EXPECT_EQ(sim.FilesIn("C:\\PORTHAVEN"), std::vector<std::string>{"porthaven_config.ini"});
+  }
+}
+
+// A directory under the settings file's name is never moved or replaced,
+// whether the save would replace the file or rewrite it in place.
+TEST(SaveSettings, ADirectoryInPlaceOfTheFileIsLeftAsItIs) {
+  for (const bool closedDirectory : {false, true}) {
+    SCOPED_TRACE(closedDirectory ? "closed directory" : "open directory");
+    SimulatedPlatform sim;
+    sim.WriteFile(std::string(kSettings) + "\\inside.txt", "kept");
+    if (closedDirectory) sim.CloseDirectory("C:\\PORTHAVEN");
+    EXPECT_FALSE(SaveSettings(sim, "12"));
+    EXPECT_EQ(sim.FilesIn("C:\\PORTHAVEN"), std::vector<std::string>{"porthaven_config.ini"});
+    EXPECT_EQ(sim.FilesIn(kSettings), std::vector<std::string>{"inside.txt"});
+    EXPECT_EQ(sim.ReadFile(std::string(kSettings) + "\\inside.txt"), "kept");
   }
 }
 

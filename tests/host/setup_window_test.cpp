@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "core/identity.h"
-#include "core/launch.h"
-#include "core/saver_state.h"
+#include "saver/launch.h"
+#include "saver/saver_state.h"
+#include "saver/screen_saver/screen_saver_design.h"
+#include "saver/setup/setup_design.h"
 #include "platform/simulated/sim_form.h"
 #include "platform/simulated/simulated_platform.h"
-#include "saver/program_windows.h"
 
 namespace porthaven {
 namespace {
@@ -31,12 +32,12 @@ class SetupWindowTest : public testing::Test {
  protected:
   SimulatedPlatform sim;
   SaverState state;
-  std::optional<ProgramWindows> windows;
+  std::optional<SaverWindows> windows;
 
   // Starts with this settings file (nullopt: none).
   void Open(const std::optional<std::string>& settingsFile = "9\r\n") {
     if (settingsFile) sim.WriteFile(kSettingsFile, *settingsFile);
-    windows.emplace(sim, state);
+    windows.emplace();
     sim.SetCommandLine("/c");
     sim.Run([&] { Main(sim, state, *windows); });
     ASSERT_NE(Window(), nullptr);
@@ -60,7 +61,7 @@ TEST_F(SetupWindowTest, OpensAtTheCornerShowingTheStoredDelay) {
     SCOPED_TRACE(file.value_or("(no settings file)"));
     SimulatedPlatform fresh;
     SaverState freshState;
-    ProgramWindows freshWindows(fresh, freshState);
+    SaverWindows freshWindows;
     if (file) fresh.WriteFile(kSettingsFile, *file);
     fresh.SetCommandLine("/c");
     fresh.Run([&] { Main(fresh, freshState, freshWindows); });
@@ -81,6 +82,41 @@ TEST_F(SetupWindowTest, OpensAtTheCornerShowingTheStoredDelay) {
   }
 }
 
+
+// A settings file of one long line: the box shows its first 32 characters,
+// and OK judges those as any text typed.
+TEST(SetupWindow, TheBoxTakesTheFirst32CharactersOfALongDelay) {
+  const std::string tenMegabytes(10 * 1024 * 1024, 'x');
+  const struct {
+    std::string stored;
+    std::string shown;
+    const char* saved;  // null: out of range
+  } cases[] = {
+      {"2" + std::string(30, ' ') + "5" + tenMegabytes, "2" + std::string(30, ' ') + "5", "25"},
+      {"1" + std::string(31, ' ') + "5", "1" + std::string(31, ' '), nullptr},
+      {"12" + tenMegabytes, "12" + std::string(30, 'x'), "12"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    SimulatedPlatform sim;
+    SaverState state;
+    SaverWindows windows;
+    sim.WriteFile(kSettingsFile, c.stored + "\r\n");
+    sim.SetCommandLine("/c");
+    sim.Run([&] { Main(sim, state, windows); });
+    SimForm* window = sim.FindForm(kWindow);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Item("Text1").Text(), c.shown);
+    sim.Click(kWindow, "Command1");
+    if (c.saved) {
+      EXPECT_TRUE(sim.MessageBoxes().empty());
+      EXPECT_EQ(sim.ReadFile(kSettingsFile), std::string(c.saved) + "\r\n");
+    } else {
+      ASSERT_EQ(sim.MessageBoxes().size(), 1u);
+      EXPECT_EQ(sim.MessageBoxes()[0].text, kOutOfRange);
+    }
+  }
+}
 TEST_F(SetupWindowTest, OkStoresAndSavesADelayFromTwoToThirtyAndCloses) {
   struct Case {
     const char* typed;
@@ -98,7 +134,7 @@ TEST_F(SetupWindowTest, OkStoresAndSavesADelayFromTwoToThirtyAndCloses) {
     SCOPED_TRACE(testing::Message() << "'" << c.typed << "' with '" << c.decimalSeparator << "'");
     SimulatedPlatform fresh;
     SaverState freshState;
-    ProgramWindows freshWindows(fresh, freshState);
+    SaverWindows freshWindows;
     fresh.SetDecimalSeparator(c.decimalSeparator);
     fresh.WriteFile(kSettingsFile, "9\r\n");
     fresh.SetCommandLine("/c");
@@ -169,7 +205,7 @@ TEST_F(SetupWindowTest, CancelEscapeAndTheCloseBoxSaveNothing) {
     SCOPED_TRACE(static_cast<int>(way));
     SimulatedPlatform fresh;
     SaverState freshState;
-    ProgramWindows freshWindows(fresh, freshState);
+    SaverWindows freshWindows;
     fresh.WriteFile(kSettingsFile, "9\r\n");
     fresh.SetCommandLine("/c");
     fresh.Run([&] { Main(fresh, freshState, freshWindows); });
@@ -216,7 +252,7 @@ TEST_F(SetupWindowTest, TheInstallerStartsOnlyAfterYes) {
     SCOPED_TRACE(c.name);
     SimulatedPlatform fresh;
     SaverState freshState;
-    ProgramWindows freshWindows(fresh, freshState);
+    SaverWindows freshWindows;
     if (c.installerThere) fresh.WriteFile(kInstaller, "MZ");
     fresh.SetCommandLine("/c");
     fresh.Run([&] { Main(fresh, freshState, freshWindows); });
@@ -281,7 +317,7 @@ TEST_F(SetupWindowTest, TheUpgradeCheckReadsTheVersionAtTheClick) {
     if (version) {
       sim.WriteFile(kDatabase, DatabaseOfVersion(*version));
     } else if (sim.FileExists(kDatabase)) {
-      sim.DeleteFile(kDatabase);
+      sim.RemoveFile(kDatabase);
     }
     Press("Command4");
     ASSERT_FALSE(sim.ShellCalls().empty());
@@ -321,7 +357,7 @@ TEST_F(SetupWindowTest, AHiddenOfferPanelNeverKeepsTheFocus) {
     SCOPED_TRACE(c.focused);
     SimulatedPlatform fresh;
     SaverState freshState;
-    ProgramWindows freshWindows(fresh, freshState);
+    SaverWindows freshWindows;
     fresh.SetCommandLine("/c");
     fresh.Run([&] { Main(fresh, freshState, freshWindows); });
     SimForm& window = *fresh.FindForm(kWindow);
@@ -360,6 +396,29 @@ TEST_F(SetupWindowTest, EveryControlFitsInsideWhatHoldsIt) {
     if (control.kind != ControlKind::Picture) {  // the panels run past the window's foot
       EXPECT_LE(control.top + control.height, inside.height);
     }
+  }
+}
+
+// A design row that a window's code binds, missing or misspelt, fails when
+// the window loads: with the run-time error report of error 9, and no window.
+TEST(SaverWindows, ADesignWithoutANameTheirCodeBindsFailsAtLoad) {
+  struct Case {
+    FormSpec design;
+    const char* missing;
+  };
+  const Case cases[] = {{SetupWindowDesign(), "Command4"}, {ScreenSaverDesign(), "HideBigAd"}};
+  for (Case c : cases) {
+    SCOPED_TRACE(c.missing);
+    std::erase_if(c.design.controls, [&](const ControlSpec& row) { return row.name == c.missing; });
+    SimulatedPlatform sim;
+    SaverState state;
+    SetupWindow setup(sim, state);
+    ScreenSaverWindow saver(sim, state);
+    FormEvents& events = c.design.name == "setupWindow" ? static_cast<FormEvents&>(setup) : saver;
+    sim.Run([&] { sim.LoadForm(c.design, events); });
+    ASSERT_EQ(sim.MessageBoxes().size(), 1u);
+    EXPECT_NE(sim.MessageBoxes()[0].text.find("9"), std::string::npos) << sim.MessageBoxes()[0].text;
+    EXPECT_TRUE(sim.Ended());
   }
 }
 

@@ -44,6 +44,9 @@ FormSpec TimedWindow() {
       {.kind = ControlKind::Timer, .name = "Fast", .interval = 1500},
       {.kind = ControlKind::Timer, .name = "Once", .interval = 3600},
       {.kind = ControlKind::Timer, .name = "Slow", .interval = 5000, .enabled = false},
+      {.kind = ControlKind::Button, .name = "Restart"},
+      {.kind = ControlKind::Button, .name = "Stop"},
+      {.kind = ControlKind::Button, .name = "Quit"},
       {.kind = ControlKind::Label, .name = "Text", .caption = "hello", .autoSize = true},
   };
   return design;
@@ -100,12 +103,12 @@ TEST(SimulatedProgram, EndStopsAtOnceAndTheWindowSearchSeesLoadedWindows) {
   events.sim = &sim;
   const FormSpec design = TimedWindow();
   sim.Run([&] { sim.LoadForm(design, events); });
-  EXPECT_NE(sim.FindWindowA("Timed"), 0u);
-  EXPECT_EQ(sim.FindWindowA("timed"), 0u);
+  EXPECT_NE(sim.FindTopLevelWindow("Timed"), 0u);
+  EXPECT_EQ(sim.FindTopLevelWindow("timed"), 0u);
   EXPECT_TRUE(sim.Running());
   sim.Click("timedWindow", "Quit");
   EXPECT_TRUE(sim.Ended());
-  EXPECT_EQ(sim.FindWindowA("Timed"), 0u);
+  EXPECT_EQ(sim.FindTopLevelWindow("Timed"), 0u);
   EXPECT_TRUE(sim.MessageBoxes().empty());
 }
 
@@ -204,7 +207,7 @@ TEST(SimulatedFiles, AClosedDirectoryTakesNoNewFilesButAnAllowedOneIsWritable) {
       {"create an allowed name",
        [](SimulatedPlatform& s) { s.OpenFileForWriting("C:\\WINDOWS\\not yet there.ini"); }},
       {"write", [](SimulatedPlatform& s) { s.OpenFileForWriting("C:\\WINDOWS\\other.ini"); }},
-      {"delete", [](SimulatedPlatform& s) { s.DeleteFile("C:\\WINDOWS\\other.ini"); }},
+      {"delete", [](SimulatedPlatform& s) { s.RemoveFile("C:\\WINDOWS\\other.ini"); }},
       {"move in",
        [](SimulatedPlatform& s) {
          s.MoveFileReplacing("C:\\PORTHAVEN\\outside.ini", "C:\\WINDOWS\\granted.ini");
@@ -238,11 +241,11 @@ TEST(SimulatedFiles, AClosedDirectoryTakesNoNewFilesButAnAllowedOneIsWritable) {
 TEST(SimulatedFiles, WindowsDirectoryFollowsTheBufferRules) {
   SimulatedPlatform sim;
   char buffer[256];
-  EXPECT_EQ(sim.GetWindowsDirectoryA(buffer, sizeof buffer), 10u);
+  EXPECT_EQ(sim.ReadWindowsDirectory(buffer, sizeof buffer), 10u);
   EXPECT_STREQ(buffer, "C:\\WINDOWS");
-  EXPECT_EQ(sim.GetWindowsDirectoryA(buffer, 5), 11u);  // too small: the size it needs
+  EXPECT_EQ(sim.ReadWindowsDirectory(buffer, 5), 11u);  // too small: the size it needs
   sim.SetWindowsDirectoryText("");
-  EXPECT_EQ(sim.GetWindowsDirectoryA(buffer, sizeof buffer), 0u);
+  EXPECT_EQ(sim.ReadWindowsDirectory(buffer, sizeof buffer), 0u);
 }
 
 TEST(SimulatedSessionLocks, OneHolderAtATimeUntilItLetsGo) {

@@ -20,6 +20,8 @@ class MemorySource : public ByteSource {
     at_ += n;
     return n;
   }
+  // The bytes the reader has taken so far.
+  std::size_t HandedOut() const { return at_; }
 
  private:
   std::string bytes_;
@@ -113,6 +115,21 @@ TEST(LineInput, KeepsEveryByteOfALongLine) {
   TextInput input = Open(line + "\r\nnext", 40'000);
   EXPECT_EQ(input.ReadLine(), line);
   EXPECT_EQ(input.ReadLine(), "next");
+}
+
+// A settings file of one 10 MB line and more after it: the field is read
+// whole, and the reader takes from the file no more than the field, its line
+// end and one buffer beyond.
+TEST(FieldRule, ReadsALongFieldWithoutTakingWhatFollows) {
+  const std::string field(10 * 1024 * 1024, '7');
+  for (const std::string& end : {std::string("\r\n"), std::string(",")}) {
+    SCOPED_TRACE(end == "," ? "ended by a comma" : "ended by CR LF");
+    auto source = std::make_unique<MemorySource>(field + end + field + "\r\n", 1u << 20);
+    const MemorySource& file = *source;
+    TextInput input(std::move(source));
+    EXPECT_EQ(input.ReadField(), field);
+    EXPECT_LE(file.HandedOut(), field.size() + end.size() + 16 * 1024);
+  }
 }
 
 }  // namespace

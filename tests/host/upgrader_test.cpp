@@ -307,7 +307,7 @@ TEST(Upgrader, InstallsEveryDestinationWithinThePathLength) {
       {10, 245, false},  // 260
       {247, 7, true},    // 259, and "\~ph0000.tmp" (12 characters) fits too
       {248, 6, false},   // 259, but the temporary name does not
-      {255, 1, false},   // a directory that fills GetWindowsDirectoryA's buffer
+      {255, 1, false},   // a directory that fills the Windows directory's buffer
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.directoryLength << "-character directory, "

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/saver_state.h"
+#include "saver/saver_state.h"
 #include "platform/win32/win32_button_face.h"
 #include "platform/win32/win32_fonts.h"
 #include "platform/win32/win32_label_text.h"

@@ -1,10 +1,12 @@
-// Files on the real file system: bytes read and written exactly, copying,
-// moving and deleting, and Windows errors as their run-time numbers.
+// Files on the real file system: bytes read and written exactly, moving and
+// deleting, and Windows errors as their run-time numbers.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/platform_error.h"
 #include "platform/win32/win32_errors.h"
@@ -24,9 +26,10 @@ class FilesTest : public ::testing::Test {
                 GetLastError() == ERROR_ALREADY_EXISTS);
   }
   void TearDown() override {
-    for (const char* name : {"a.txt", "b.txt", "c.txt", "empty.txt"}) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "empty.txt", "d\\inside.txt"}) {
       DeleteFileA(Path(name).c_str());
     }
+    RemoveDirectoryA(Path("d").c_str());
     RemoveDirectoryA(folder_.c_str());
   }
 
@@ -44,6 +47,21 @@ class FilesTest : public ::testing::Test {
     char buffer[7];  // small, so that reading takes several calls
     while (const std::size_t read = source->Read(buffer, sizeof(buffer))) bytes.append(buffer, read);
     return bytes;
+  }
+
+  // The names in the folder, in the order the system lists them.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found{};
+    HANDLE search = FindFirstFileA(Path("*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+      const std::string name = found.cFileName;
+      if (name != "." && name != "..") names.push_back(name);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
   bool Exists(const std::string& path) {
@@ -100,16 +118,6 @@ TEST_F(FilesTest, TextLinesEndInCrLf) {
   EXPECT_EQ(in.ReadField(), "18/12/2026");
 }
 
-TEST_F(FilesTest, CopyCreatesOrReplacesTheDestination) {
-  WriteBytes(Path("a.txt"), "first\r\n");
-  platform_.CopyFile(Path("a.txt"), Path("b.txt"));
-  EXPECT_EQ(ReadBytes(Path("b.txt")), "first\r\n");
-  WriteBytes(Path("a.txt"), "second\r\n");
-  platform_.CopyFile(Path("a.txt"), Path("b.txt"));
-  EXPECT_EQ(ReadBytes(Path("b.txt")), "second\r\n");
-  EXPECT_EQ(ReadBytes(Path("a.txt")), "second\r\n");
-}
-
 TEST_F(FilesTest, MoveReplacesTheDestination) {
   WriteBytes(Path("a.txt"), "new");
   WriteBytes(Path("b.txt"), "old");
@@ -120,12 +128,62 @@ TEST_F(FilesTest, MoveReplacesTheDestination) {
   EXPECT_EQ(ReadBytes(Path("c.txt")), "new");
 }
 
+// What stands under the destination's name and is not a file that may be
+// replaced is left as it was, with nothing new beside it.
+TEST_F(FilesTest, MoveLeavesAFolderOrAHeldFileInPlace) {
+  ASSERT_TRUE(CreateDirectoryA(Path("d").c_str(), nullptr));
+  WriteBytes(Path("d\\inside.txt"), "kept");
+  WriteBytes(Path("a.txt"), "new");
+  std::string source;
+  EXPECT_EQ(ErrorOf([&] { platform_.MoveFileReplacing(Path("a.txt"), Path("d")); }, &source),
+            kPathFileAccessError);
+  EXPECT_EQ(source, "MoveFile");
+  EXPECT_EQ(ReadBytes(Path("d\\inside.txt")), "kept");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt", "d"}));
+  EXPECT_EQ(ErrorOf([&] { platform_.MoveFileReplacing(Path("a.txt"), Path("NUL")); }),
+            kPathFileAccessError);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt", "d"}));
+
+  // Another program's handle, which shares reading and writing but not the
+  // file's deletion.
+  WriteBytes(Path("b.txt"), "old");
+  HANDLE held = CreateFileA(Path("b.txt").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(ErrorOf([&] { platform_.MoveFileReplacing(Path("a.txt"), Path("b.txt")); }),
+            kPermissionDenied);
+  CloseHandle(held);
+  EXPECT_EQ(ReadBytes(Path("b.txt")), "old");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt", "b.txt", "d"}));
+}
+
+TEST_F(FilesTest, ARewriteWritesOverTheOldBytesUntilItIsCut) {
+  WriteBytes(Path("a.txt"), "30.25\r\nsecond\r\n");
+  auto rewrite = platform_.OpenFileForRewriting(Path("a.txt"));
+  rewrite->Write("12\r\n", 4);
+  EXPECT_EQ(ReadBytes(Path("a.txt")), "12\r\n5\r\nsecond\r\n");
+  rewrite->Cut();
+  rewrite->Finish();
+  EXPECT_EQ(ReadBytes(Path("a.txt")), "12\r\n");
+
+  // A missing file is made; a folder is no file to rewrite.
+  rewrite = platform_.OpenFileForRewriting(Path("b.txt"));
+  rewrite->Write("7\r\n", 3);
+  rewrite->Cut();
+  rewrite->Finish();
+  EXPECT_EQ(ReadBytes(Path("b.txt")), "7\r\n");
+  ASSERT_TRUE(CreateDirectoryA(Path("d").c_str(), nullptr));
+  EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForRewriting(Path("d")); }), kPathFileAccessError);
+  // Nor is a device, whatever folder its name stands in.
+  EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForRewriting(Path("NUL")); }), kPathFileAccessError);
+}
+
 TEST_F(FilesTest, DeleteRemovesTheFile) {
   WriteBytes(Path("a.txt"), "x");
-  platform_.DeleteFile(Path("a.txt"));
+  platform_.RemoveFile(Path("a.txt"));
   EXPECT_FALSE(Exists(Path("a.txt")));
   std::string source;
-  EXPECT_EQ(ErrorOf([&] { platform_.DeleteFile(Path("a.txt")); }, &source), kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { platform_.RemoveFile(Path("a.txt")); }, &source), kFileNotFound);
   EXPECT_EQ(source, "DeleteFile");
 }
 
@@ -142,11 +200,6 @@ TEST_F(FilesTest, FailuresRaiseTheirNumbers) {
   EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForReading(badName); }), kBadFileNameOrNumber);
   EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForWriting(badName); }), kBadFileNameOrNumber);
 
-  EXPECT_EQ(ErrorOf([&] { platform_.CopyFile(missingFile, Path("b.txt")); }, &source),
-            kFileNotFound);
-  EXPECT_EQ(source, "CopyFile");
-  WriteBytes(Path("a.txt"), "x");
-  EXPECT_EQ(ErrorOf([&] { platform_.CopyFile(Path("a.txt"), missingFolder); }), kPathNotFound);
   EXPECT_EQ(ErrorOf([&] { platform_.MoveFileReplacing(missingFile, Path("b.txt")); }, &source),
             kFileNotFound);
   EXPECT_EQ(source, "MoveFile");

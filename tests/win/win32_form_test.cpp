@@ -161,7 +161,7 @@ TEST(Form, LoadRunsTheLoadHandlerBeforeReturning) {
   EXPECT_EQ(form.Caption(), "Porthaven form test");
   ASSERT_NE(form.Handle(), 0u);
   EXPECT_FALSE(IsWindowVisible(HandleOf(form)));
-  EXPECT_EQ(platform.FindWindowA("Porthaven form test"), form.Handle());
+  EXPECT_EQ(platform.FindTopLevelWindow("Porthaven form test"), form.Handle());
   EXPECT_FLOAT_EQ(form.Width(), 6000);
   EXPECT_FLOAT_EQ(form.Height(), 4500);
   form.SetCaption("Porthaven Screensaver Setup");
@@ -244,7 +244,7 @@ TEST(Form, MessagesFromOtherProgramsAndTheSystemBecomeEvents) {
     Form& form = platform.LoadForm(TestForm(), events);
     SendMessageA(HandleOf(form), c.message, c.wParam, 0);
     EXPECT_EQ(events.log, c.log);
-    EXPECT_EQ(platform.FindWindowA("Porthaven form test") == 0, c.unloads);
+    EXPECT_EQ(platform.FindTopLevelWindow("Porthaven form test") == 0, c.unloads);
     form.Unload();
   }
 }
@@ -433,7 +433,7 @@ TEST(Form, APictureWithoutItsImageIsError481AndNoWindowStays) {
     EXPECT_EQ(error.number(), kInvalidPicture);
   }
   EXPECT_TRUE(events.log.empty());
-  EXPECT_EQ(platform.FindWindowA("Porthaven form test"), 0u);
+  EXPECT_EQ(platform.FindTopLevelWindow("Porthaven form test"), 0u);
 }
 
 TEST(Form, ClicksKeysAndMovesBecomeEvents) {

@@ -73,7 +73,7 @@ TEST(Program, DirectoryAndTitleComeFromTheProgramFile) {
 TEST(Program, WindowsDirectoryIsPassedThrough) {
   Win32Platform platform;
   char buffer[256] = {};
-  const unsigned length = platform.GetWindowsDirectoryA(buffer, sizeof(buffer));
+  const unsigned length = platform.ReadWindowsDirectory(buffer, sizeof(buffer));
   ASSERT_GT(length, 0u);
   EXPECT_EQ(std::string(buffer).size(), length);
   EXPECT_EQ(_stricmp(buffer, "C:\\windows"), 0) << buffer;
@@ -81,11 +81,12 @@ TEST(Program, WindowsDirectoryIsPassedThrough) {
 
 TEST(Program, FindWindowFindsATopLevelWindowByItsCaption) {
   Win32Platform platform;
-  EXPECT_EQ(platform.FindWindowA("No window has this caption 7f3e"), 0u);
+  EXPECT_EQ(platform.FindTopLevelWindow("No window has this caption 7f3e"), 0u);
   HWND window = CreateWindowExA(0, "STATIC", "Screensaver Main Form", WS_POPUP, 0, 0, 10, 10,
                                 nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(platform.FindWindowA("Screensaver Main Form"), reinterpret_cast<WindowHandle>(window));
+  EXPECT_EQ(platform.FindTopLevelWindow("Screensaver Main Form"),
+            reinterpret_cast<WindowHandle>(window));
   DestroyWindow(window);
 }
 
@@ -111,9 +112,14 @@ class StartProgramTest : public ::testing::Test {
   static bool Ran(const std::string& path) {
     return GetFileAttributesA((path + ".ran").c_str()) != INVALID_FILE_ATTRIBUTES;
   }
-  // The command line the marker program at `path` was given, once it has run.
-  static std::string CommandLineItGot(const std::string& path) {
-    for (int tries = 0; tries < 500 && !Ran(path); ++tries) Sleep(20);
+  // The command line that the marker program at `path`, started as `task`,
+  // was given. Its mark is read once it has ended: until then it holds the
+  // file open and unshared, and may not have written it all.
+  static std::string CommandLineItGot(const std::string& path, long task) {
+    if (HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(task))) {
+      EXPECT_EQ(WaitForSingleObject(process, 10000), WAIT_OBJECT_0) << "the marker did not end";
+      CloseHandle(process);
+    }  // else it has ended and gone already
     std::ifstream file(path + ".ran", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
   }
@@ -143,7 +149,7 @@ TEST_F(StartProgramTest, StartsTheFileItsPathNamesWithoutWaiting) {
   Plant(installer);
   const long task = platform_.StartProgram(installer, kShowNormal);
   EXPECT_GT(task, 0);
-  EXPECT_EQ(CommandLineItGot(installer), "\"" + installer + "\"");
+  EXPECT_EQ(CommandLineItGot(installer, task), "\"" + installer + "\"");
 }
 
 TEST_F(StartProgramTest, AMissingFileStartsNothingInItsPlace) {
@@ -159,8 +165,8 @@ TEST_F(StartProgramTest, AMissingFileStartsNothingInItsPlace) {
   // A program started afterwards has run by the time its mark is there; the
   // trap, had it been started, would have run before it.
   Plant(missing);
-  platform_.StartProgram(missing, kShowNormal);
-  EXPECT_FALSE(CommandLineItGot(missing).empty());
+  const long task = platform_.StartProgram(missing, kShowNormal);
+  EXPECT_FALSE(CommandLineItGot(missing, task).empty());
   EXPECT_FALSE(Ran(root_ + "\\Trap.exe"));
 }
 
@@ -192,16 +198,16 @@ TEST(Program, MessageBoxWorksWithoutAnyWindowAndGivesTheButton) {
   Win32Platform platform;
   std::atomic<bool> found{false};
   std::thread presser = PressWhenShown("Install Ashmoore Internet?", IDYES, found);
-  const int answer = platform.MessageBox("Do you want to set up Ashmoore Internet?",
-                                         "Install Ashmoore Internet?",
-                                         kMessageBoxQuestionYesNoToFront);
+  const int answer =
+      platform.ShowMessage("Do you want to set up Ashmoore Internet?", "Install Ashmoore Internet?",
+                           kMessageBoxQuestionYesNoToFront);
   presser.join();
   EXPECT_TRUE(found);
   EXPECT_EQ(answer, kAnswerYes);
 
   std::thread okPresser = PressWhenShown("Porthaven Screensaver", IDOK, found);
-  EXPECT_EQ(platform.MessageBox("The delay you entered was invalid.", "Porthaven Screensaver",
-                                kMessageBoxWarning),
+  EXPECT_EQ(platform.ShowMessage("The delay you entered was invalid.", "Porthaven Screensaver",
+                                 kMessageBoxWarning),
             kAnswerOk);
   okPresser.join();
 }

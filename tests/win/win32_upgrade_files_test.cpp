@@ -167,7 +167,7 @@ TEST_F(UpgradeFilesTest, AMoveReplacesARegularFileReadOnlyOrNot) {
   EXPECT_EQ(ReadAll(*platform_.OpenHeldFile(Path("a.sdf"))), "newer");
   EXPECT_EQ(Names(), (std::vector<std::string>{"a.sdf", "b.sdf", "folder.sdf"}));
 
-  platform_.RemoveFile(Path("a.sdf"));
+  platform_.RemoveUnicodeFile(Path("a.sdf"));
   EXPECT_EQ(Attributes("a.sdf"), INVALID_FILE_ATTRIBUTES);
 }
 

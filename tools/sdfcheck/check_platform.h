@@ -3,14 +3,18 @@
 #include <memory>
 
 #include "check_options.h"
+#include "platform/clock.h"
+#include "platform/file_services.h"
+#include "platform/regional_settings.h"
 
 namespace porthaven {
 
-class PlatformServices;
-
 // The platform sdfcheck runs the loader on: files by the path as given, the
 // chosen regional setting's date and time parser, and the chosen (or the
-// real) date and time.
-std::unique_ptr<PlatformServices> MakeCheckPlatform(const CheckOptions& options);
+// real) date and time. It only reads: it has no door to write, show or
+// start anything through.
+class CheckPlatform : public FileReading, public Clock, public RegionalSettings {};
+
+std::unique_ptr<CheckPlatform> MakeCheckPlatform(const CheckOptions& options);
 
 }  // namespace porthaven

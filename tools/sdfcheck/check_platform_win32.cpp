@@ -1,4 +1,4 @@
-// On Windows the loader runs on the real platform, whose date and time
+// On Windows the loader reads through the real platform, whose date and time
 // parser follows the chosen locale; only the clock may be fixed.
 #include <optional>
 
@@ -12,21 +12,32 @@ namespace {
 constexpr LCID kLocaleUk = 0x0809;
 constexpr LCID kLocaleUs = 0x0409;
 
-class Win32CheckPlatform : public Win32Platform {
+class Win32CheckPlatform : public CheckPlatform {
  public:
   Win32CheckPlatform(LCID locale, std::optional<Date> today, std::optional<TimeOfDay> now)
-      : Win32Platform(locale), today_(today), now_(now) {}
-  Date Today() override { return today_ ? *today_ : Win32Platform::Today(); }
-  TimeOfDay TimeNow() override { return now_ ? *now_ : Win32Platform::TimeNow(); }
+      : windows_(locale), today_(today), now_(now) {}
+
+  std::string ProgramDirectory() override { return windows_.ProgramDirectory(); }
+  std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) override {
+    return windows_.OpenFileForReading(path);
+  }
+  Date Today() override { return today_ ? *today_ : windows_.Today(); }
+  TimeOfDay TimeNow() override { return now_ ? *now_ : windows_.TimeNow(); }
+  double SecondsSinceMidnight() override { return windows_.SecondsSinceMidnight(); }
+  Date ParseDate(const std::string& text) override { return windows_.ParseDate(text); }
+  TimeOfDay ParseTime(const std::string& text) override { return windows_.ParseTime(text); }
+  int Weekday(const Date& date) override { return windows_.Weekday(date); }
+  char DecimalSeparator() override { return windows_.DecimalSeparator(); }
 
  private:
+  Win32Platform windows_;
   std::optional<Date> today_;
   std::optional<TimeOfDay> now_;
 };
 
 }  // namespace
 
-std::unique_ptr<PlatformServices> MakeCheckPlatform(const CheckOptions& options) {
+std::unique_ptr<CheckPlatform> MakeCheckPlatform(const CheckOptions& options) {
   return std::make_unique<Win32CheckPlatform>(
       options.region == CheckRegion::UK ? kLocaleUk : kLocaleUs, options.today, options.now);
 }

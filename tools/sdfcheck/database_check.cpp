@@ -31,7 +31,7 @@ void PrintPool(std::ostream& out, const char* name, const MessagePool& pool) {
 
 }  // namespace
 
-int CheckDatabase(PlatformServices& platform, const std::string& path, std::ostream& out,
+int CheckDatabase(const DatabaseSources& sources, const std::string& path, std::ostream& out,
                   std::ostream& warnings, CheckRegion region, WarningPolicy policy) {
   LoadReport report;
   int warningCount = 0;
@@ -40,12 +40,12 @@ int CheckDatabase(PlatformServices& platform, const std::string& path, std::ostr
     ++warningCount;
   };
   report.checkDate = [&](const std::string& dateLine) {
-    return RegionalDateWarning(platform, region, dateLine);
+    return RegionalDateWarning(sources, region, dateLine);
   };
   TeamDatabase database;
-  const LoadResult result = LoadTeamDatabaseFrom(platform, path, database, &report);
+  const LoadResult result = LoadTeamDatabaseFrom(sources, path, database, &report);
   out << "outcome: " << OutcomeText(result) << '\n';
-  out << "version: " << ReadDatabaseVersionFrom(platform, path) << '\n';
+  out << "version: " << ReadDatabaseVersionFrom(sources, path) << '\n';
   PrintPool(out, "fixtures", database.fixturePool);
   PrintPool(out, "trivia", database.triviaPool);
   PrintPool(out, "ads", database.adPool);

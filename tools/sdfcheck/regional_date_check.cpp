@@ -4,7 +4,7 @@
 
 #include "core/weekday_name.h"
 #include "platform/host/regional_dates.h"
-#include "platform/platform_services.h"
+#include "core/database_sources.h"
 
 namespace porthaven {
 
@@ -43,35 +43,35 @@ std::string HowRead(const SettingReading& reading) {
   }
 }
 
-std::string DateInWords(PlatformServices& platform, const Date& date) {
+std::string DateInWords(RegionalSettings& regional, const Date& date) {
   static constexpr std::array<const char*, 12> kMonths = {
       "January", "February", "March",     "April",   "May",      "June",
       "July",    "August",   "September", "October", "November", "December"};
-  return WeekdayName(platform, date) + " " + std::to_string(date.day) + " " +
+  return WeekdayName(regional, date) + " " + std::to_string(date.day) + " " +
          kMonths[static_cast<std::size_t>(date.month - 1)] + " " + std::to_string(date.year);
 }
 
 // What the saver's message shows for the date: its weekday, then the line.
-std::string ShownAs(PlatformServices& platform, const Date& date, std::string_view dateLine) {
-  return ", and the saver shows \"" + WeekdayName(platform, date) + ", " + std::string(dateLine) + "\"";
+std::string ShownAs(RegionalSettings& regional, const Date& date, std::string_view dateLine) {
+  return ", and the saver shows \"" + WeekdayName(regional, date) + ", " + std::string(dateLine) + "\"";
 }
 
-std::string Describe(PlatformServices& platform, const SettingReading& reading,
+std::string Describe(RegionalSettings& regional, const SettingReading& reading,
                      std::string_view dateLine) {
   const std::string setting = std::string(reading.name) + " settings";
   if (!reading.IsDate())
     return setting + " read no date, and the saver stops there with error 13";
   const Date& date = reading.value->date;
-  std::string text = setting + " read " + DateInWords(platform, date);
+  std::string text = setting + " read " + DateInWords(regional, date);
   if (!InOwnOrder(reading)) text += HowRead(reading);
-  return text + ShownAs(platform, date, dateLine);
+  return text + ShownAs(regional, date, dateLine);
 }
 
 }  // namespace
 
-std::optional<std::string> RegionalDateWarning(PlatformServices& platform, CheckRegion checked,
+std::optional<std::string> RegionalDateWarning(const DatabaseSources& sources, CheckRegion checked,
                                                std::string_view dateLine) {
-  const int currentYear = platform.Today().year;
+  const int currentYear = sources.clock.Today().year;
   const SettingReading uk{"UK", Regional::UK, ParseRegionalDateTime(dateLine, Regional::UK, currentYear)};
   const SettingReading us{"US", Regional::US, ParseRegionalDateTime(dateLine, Regional::US, currentYear)};
   // A line that is no date anywhere is explained by where the load stops.
@@ -81,12 +81,13 @@ std::optional<std::string> RegionalDateWarning(PlatformServices& platform, Check
   std::string warning;
   if (!uk.IsDate() || !us.IsDate() || uk.value->date != us.value->date) {
     warning = quoted + " reads differently under UK and US settings: " +
-              Describe(platform, uk, dateLine) + "; " + Describe(platform, us, dateLine);
+              Describe(sources.regional, uk, dateLine) + "; " +
+              Describe(sources.regional, us, dateLine);
   } else if (const SettingReading& own = checked == CheckRegion::UK ? uk : us; !InOwnOrder(own)) {
     // The other setting's order is no surprise when both read one date.
     warning = quoted + " is read under " + own.name + " settings" + HowRead(own) +
-              ": both settings read " + DateInWords(platform, uk.value->date) +
-              ShownAs(platform, uk.value->date, dateLine);
+              ": both settings read " + DateInWords(sources.regional, uk.value->date) +
+              ShownAs(sources.regional, uk.value->date, dateLine);
   }
   const bool twoDigitYear = (uk.IsDate() && uk.value->twoDigitYear) || (us.IsDate() && us.value->twoDigitYear);
   if (twoDigitYear) {

@@ -6,7 +6,7 @@
 #include "check_options.h"
 #include "check_platform.h"
 #include "database_check.h"
-#include "platform/platform_services.h"
+#include "core/database_sources.h"
 #include "regular_file.h"
 
 int main(int argc, char** argv) {
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
               << ", not a regular file: a team database is a text file\n";
     return 1;
   }
-  const std::unique_ptr<PlatformServices> platform = MakeCheckPlatform(*options);
+  const std::unique_ptr<CheckPlatform> platform = MakeCheckPlatform(*options);
   return CheckDatabase(*platform, options->path, std::cout, std::cerr, options->region,
                        options->warnings);
 }

@@ -23,5 +23,6 @@ int SendWindowMessage(Arguments& arguments);  // send
 int TakeForeground(Arguments& arguments);     // take-foreground
 int ChangeDisplaySize(Arguments& arguments);  // display-size
 int ShowPriority(Arguments& arguments);       // priority
+int ListAccessible(Arguments& arguments);  // accessible
 
 }  // namespace winprobe

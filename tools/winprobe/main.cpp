@@ -71,6 +71,10 @@ constexpr Command kCommands[] = {
     {"priority", ShowPriority, "priority WINDOW",
      "Prints the priority class of the window's process: idle, below-normal,\n"
      "normal, above-normal, high or realtime."},
+    {"accessible", ListAccessible, "accessible WINDOW [CONTROL] [--focus]",
+     "Lists what a screen reader reads of the window's (or control's) client area:\n"
+     "ROLE NAME of its object, then of each child, indented. With --focus, of the\n"
+     "object that has the keyboard focus in the window's thread."},
 };
 
 constexpr const char* kSelectorHelp =

@@ -147,6 +147,58 @@ saver_second_start_ends() {
   expect_exit 0 5
 }
 
+# alive PID...: how many of these processes still run.
+saver_alive() {
+  local pid count=0
+  for pid in "$@"; do
+    if kill -0 "$pid" 2>/dev/null; then count=$((count + 1)); fi
+  done
+  echo "$count"
+}
+
+# Two starts a moment apart both find no saver window, which appears only
+# once the first has loaded its files: one of them must end all the same.
+# A pair whose starts came more than 50 ms apart is not counted and made
+# again, so that each of the ten rounds races.
+saver_racing_starts_leave_one() {
+  install_programs porthaven.scr
+  cp "$E2E_REPO/data/porthaven.sdf" "$E2E_INSTALL_DIR/porthaven.sdf"
+  local round=0 tries=0 first second winner loser from gap windows deadline
+  while [ "$round" -lt 10 ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 20 ] || e2e_fail "only $round of 20 pairs of starts came within 50 ms"
+    from=$EPOCHREALTIME
+    start_program porthaven.scr /s
+    first=$E2E_PROGRAM_PID
+    start_program porthaven.scr /s
+    second=$E2E_PROGRAM_PID
+    gap=$(awk -v from="$from" -v to="$EPOCHREALTIME" 'BEGIN { printf "%d", (to - from) * 1000 }')
+    probe wait --exe porthaven.scr --title "$SAVER_CAPTION" --timeout "$E2E_TIMEOUT" >/dev/null ||
+      e2e_fail "round $round: no window captioned \"$SAVER_CAPTION\"" "$(e2e_program_windows)"
+    SAVER_SHOWN_AT=$EPOCHREALTIME
+    # The start that lost ends at once; give it the time a loaded machine takes.
+    deadline=$((SECONDS + 10))
+    while [ "$(saver_alive "$first" "$second")" -gt 1 ] && [ "$SECONDS" -lt "$deadline" ]; do
+      sleep 0.1
+    done
+    [ "$(saver_alive "$first" "$second")" -eq 1 ] ||
+      e2e_fail "round $round: $(saver_alive "$first" "$second") of the two savers run, not 1"
+    windows=$(probe list --title "$SAVER_CAPTION" | wc -l)
+    [ "$windows" -eq 1 ] || e2e_fail "round $round: $windows windows captioned \"$SAVER_CAPTION\", not 1"
+    winner=$first loser=$second
+    if ! kill -0 "$first" 2>/dev/null; then winner=$second loser=$first; fi
+    E2E_PROGRAM_PID=$loser
+    expect_exit 0 1
+    E2E_PROGRAM_PID=$winner
+    saver_wait_until 4.5
+    send_key A
+    expect_exit 0 5
+    probe list --title "$SAVER_CAPTION" >/dev/null && e2e_fail "round $round: a saver window outlived the key"
+    if [ "$gap" -le 50 ]; then round=$((round + 1)); fi
+    echo "pair $tries: started ${gap} ms apart"
+  done
+}
+
 e2e_case saver "/s: splash, then logo, players and a message; input before 3.6 s is ignored, a move after it ends the saver" \
   saver_runs_until_armed
 e2e_case saver-144dpi "/s at 144 DPI on 1024 x 768: the pictures drawn smaller, ending above the message band" \
@@ -155,3 +207,5 @@ e2e_case saver-click "/s: a click once armed ends the saver" \
   saver_click_ends_once_armed
 e2e_case saver-second "/s while a saver runs: the second ends at once without a window" \
   saver_second_start_ends
+e2e_case saver-race "/s twice within 50 ms, ten times: one window and one process, which one key ends" \
+  saver_racing_starts_leave_one

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Settings mode: /c opens the settings window; OK saves a valid delay and
 # ends the program, an invalid one gets the warning and the window stays,
-# the upgrade button hands its address to the browser, Cancel saves nothing.
+# the upgrade button hands its address to the browser, Cancel saves nothing;
+# a screen reader reads the window and the keyboard reaches its links.
 
 SETUP_TITLE="$PRODUCT_NAME Setup"
 
@@ -156,6 +157,82 @@ setup_focus_leaves_the_hidden_offer() {
   expect_exit 0
 }
 
+# setup_read [OPTIONS]: what a screen reader in another process reads of
+# the window, or of the control or focus the winprobe options name.
+setup_read() {
+  probe accessible --exe porthaven.scr --title "$SETUP_TITLE" "$@" ||
+    e2e_fail "cannot read the window as a screen reader: $(e2e_last_probe_error)"
+}
+
+# setup_expect_read LINE OPTIONS...: that reading has the line LINE.
+setup_expect_read() {
+  local line=$1 read
+  shift
+  read=$(setup_read "$@")
+  grep -qxF -- "$line" <<<"$read" || e2e_fail "a screen reader reads no line \"$line\" but:" "$read"
+}
+
+setup_is_read_and_driven_by_the_keyboard() {
+  setup_open opened
+  local tab=$'\t' link="Visit ashfz.test/cheapcalls/"
+  setup_expect_read "text${tab}Enter the delay between each fixture and team fact/trivia:" \
+    --control-class Edit
+  setup_expect_read "  static text${tab}Cheap International Phone Calls" --control-class PorthavenPicture
+  setup_expect_read "  link${tab}$link" --control-class PorthavenPicture
+  # From the delay box past the four buttons to the link, which Enter follows.
+  send_key --title "$SETUP_TITLE" --control-class Edit TAB TAB TAB TAB TAB
+  setup_expect_read "link${tab}$link" --focus
+  screenshot "$E2E_CASE_DIR/link-focused.png"
+  # A key goes to the focus: the calls link's, the first link window.
+  send_key --title "$SETUP_TITLE" --control-class PorthavenLink ENTER
+  local expected="$SITE_BASE/football/bounce.cgi?devname=porthaven&v=1&where=cheapcalls"
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until [ "$(opened_addresses)" = "$expected" ]; do
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "the browser was handed \"$(opened_addresses)\", not \"$expected\""
+    sleep 0.2
+  done
+  press '&Cancel' --title "$SETUP_TITLE"
+  expect_exit 0
+}
+
+# A directory under the settings file's name: the save fails with the
+# message, and the directory stays as it was, with nothing new beside it.
+setup_leaves_a_directory_in_place() {
+  mkdir "$(setup_settings_file)"
+  printf 'kept\r\n' >"$(setup_settings_file)/inside.txt"
+  setup_open opened
+  local before
+  before=$(ls -A "$E2E_INSTALL_DIR")
+  setup_type 12
+  press '&OK' --title "$SETUP_TITLE"
+  wait_for_box "$(settings_not_written_title)"
+  expect_box_text "$(settings_not_written_text)"
+  expect_box_buttons OK
+  press OK
+  expect_exit 0
+  [ -d "$(setup_settings_file)" ] || e2e_fail "the directory is gone from under the settings file's name"
+  cmp -s <(printf 'kept\r\n') "$(setup_settings_file)/inside.txt" ||
+    e2e_fail "the file inside the directory changed"
+  [ "$(ls -A "$E2E_INSTALL_DIR")" = "$before" ] ||
+    e2e_fail "the save left files beside the settings file:" "$(ls -A "$E2E_INSTALL_DIR")"
+}
+
+# A settings file of one 10 MB line: the window opens showing the line's
+# first 32 characters, and OK saves the delay they hold.
+setup_opens_over_a_long_line() {
+  local box
+  box="2$(printf '%30s' '')5"
+  { printf '%s' "$box"; head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' 7; printf '\r\n'; } |
+    write_fixture porthaven_config.ini --raw
+  setup_open opened
+  setup_expect_delay_box "$box"
+  press '&OK' --title "$SETUP_TITLE"
+  expect_exit 0
+  cmp -s <(printf '25\r\n') "$(setup_settings_file)" ||
+    e2e_fail "the settings file holds \"$(head -c 100 "$(setup_settings_file)" | e2e_visible /dev/stdin)\", not 25 CR LF"
+}
+
 e2e_case settings-save "/c, type 12, OK: the settings file holds 12 CR LF and the program ends" \
   setup_saves_a_valid_delay
 e2e_case settings-invalid-delay "OK with 31: the warning, the window stays, Escape ends without saving" \
@@ -168,3 +245,9 @@ e2e_case settings-isp-offer "after 20 seconds the ISP offer replaces the calls o
   setup_shows_the_isp_offer
 e2e_case settings-focus-after-swap "Tab to Install, the offers swap: the focus moves to a visible control, keys there are answered and Escape ends" \
   setup_focus_leaves_the_hidden_offer
+e2e_case settings-keyboard-and-reader "a screen reader reads the delay box's name, the offer's texts and link; Tab reaches the link and Enter opens it" \
+  setup_is_read_and_driven_by_the_keyboard
+e2e_case settings-directory "a directory named porthaven_config.ini: OK gives the message of lines A and leaves it, with nothing beside it" \
+  setup_leaves_a_directory_in_place
+e2e_case settings-long-line "a settings file of one 10 MB line: the box shows its first 32 characters, OK saves the delay they hold" \
+  setup_opens_over_a_long_line

@@ -56,3 +56,15 @@ password_text() {
     "" \
     "Sorry for any inconvenience caused."
 }
+
+settings_not_written_title() { printf '%s' "$PRODUCT_NAME: couldn't open file!"; }
+
+settings_not_written_text() {
+  crlf_lines \
+    "$PRODUCT_NAME could not write to the settings file porthaven_config.ini." \
+    "" \
+    "Please contact $COMPANY_NAME for support: " \
+    "" \
+    "Web: $SITE_HOME" \
+    "E-mail: $SUPPORT_EMAIL"
+}

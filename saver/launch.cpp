@@ -1,12 +1,11 @@
 #include "launch.h"
 
 #include "core/database_loader.h"
-#include "core/launch_messages.h"
+#include "saver/launch_messages.h"
 #include "core/message_delay.h"
-#include "core/mouse_cursor.h"
-#include "core/promo_messages.h"
-#include "core/saver_state.h"
-#include "core/saver_windows.h"
+#include "saver/screen_saver/mouse_cursor.h"
+#include "saver/screen_saver/promo_messages.h"
+#include "saver/saver_state.h"
 #include "core/settings_files.h"
 #include "runtime/platform_error.h"
 #include "platform/platform_services.h"
@@ -24,33 +23,42 @@ std::string CommandHead(const std::string& commandLine) {
 }
 
 void RunSaverMode(PlatformServices& platform, SaverState& state, SaverWindows& windows) {
-  if (!SaverWindowAbsent(platform, kSaverWindowCaption)) return;
+  // A saver that holds the lock is starting or running: this start ends, as
+  // when its window is found. The window is still looked for, for a saver
+  // that takes no lock.
+  state.SaverLock = platform.TakeSessionLock(kSaverLockName, 0);
+  if (!state.SaverLock) return;
+  if (!SaverWindowAbsent(platform, kSaverWindowCaption)) {
+    state.SaverLock.reset();
+    return;
+  }
   platform.LowerPriority();
-  LoadTeamDatabase(platform, state.TeamDatabase);
+  LoadTeamDatabase(platform, platform, state.TeamDatabase);
   LoadSettings(platform, state.DelayText);
   HideMouseCursor(platform);
   AddPromoMessages(state.TeamDatabase);
-  windows.LoadScreenSaverWindow();
+  ScreenSaverWindow& window = windows.screenSaverWindow.emplace(platform, state);
+  window.Load();
   const int interval = MessageDelay::IntervalMsOf(state.DelayText, platform.DecimalSeparator());
   try {
-    windows.SetMessageInterval(interval);
+    window.SetMessageInterval(interval);
   } catch (const PlatformError&) {
-    windows.SetMessageInterval(MessageDelay::kDefaultIntervalMs);
+    window.SetMessageInterval(MessageDelay::kDefaultIntervalMs);
   }
-  windows.CentreMessageLabel();
+  window.CentreMessageLabel();
   state.FixtureCursor = 1;
-  windows.ShowScreenSaverWindow();
+  window.Show();
 }
 
 void RunSettingsMode(PlatformServices& platform, SaverState& state, SaverWindows& windows) {
   LoadSettings(platform, state.DelayText);
-  windows.ShowSetupWindow();
+  windows.setupWindow.emplace(platform, state).Show();
 }
 
 }  // namespace
 
-bool SaverWindowAbsent(PlatformServices& platform, const std::string& caption) {
-  return platform.FindWindowA(caption) == 0;
+bool SaverWindowAbsent(WindowSystem& windows, const std::string& caption) {
+  return windows.FindTopLevelWindow(caption) == 0;
 }
 
 void Main(PlatformServices& platform, SaverState& state, SaverWindows& windows) {
@@ -66,10 +74,10 @@ void Main(PlatformServices& platform, SaverState& state, SaverWindows& windows) 
   } else if (commandLine.find("/p") != std::string::npos) {
     platform.End();
   } else if (commandLine.find("/a") != std::string::npos) {
-    platform.MessageBox(PasswordMessageText(), PasswordMessageTitle(), kMessageBoxInformation);
+    platform.ShowMessage(PasswordMessageText(), PasswordMessageTitle(), kMessageBoxInformation);
   } else {
-    platform.MessageBox(InvalidCommandText(platform.CommandLine()), InvalidCommandTitle(),
-                        kMessageBoxWarning);
+    platform.ShowMessage(InvalidCommandText(platform.CommandLine()), InvalidCommandTitle(),
+                         kMessageBoxWarning);
   }
 }
 

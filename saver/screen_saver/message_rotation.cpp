@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/database_format.h"
-#include "core/message_view.h"
-#include "core/promo_messages.h"
-#include "core/saver_state.h"
-#include "platform/platform_services.h"
+#include "saver/screen_saver/promo_messages.h"
+#include "saver/saver_state.h"
+#include "platform/random_numbers.h"
+#include "runtime/palette.h"
 
 namespace porthaven {
 
@@ -21,8 +21,8 @@ enum class Kind { Fixture, Trivia, Ad };
 constexpr float kSmallestPoints = 1.0f;
 
 // floor(R × n) for a fresh draw R: a whole number from 0 to n - 1 (for n > 0).
-int Draw(PlatformServices& platform, double n) {
-  return static_cast<int>(std::floor(static_cast<double>(platform.Rnd()) * n));
+int Draw(RandomNumbers& random, double n) {
+  return static_cast<int>(std::floor(static_cast<double>(random.Rnd()) * n));
 }
 
 // The items of a pool that are messages: its end line, when the loader
@@ -41,10 +41,10 @@ bool HasMessages(const TeamDatabase& database, Kind kind) {
   return true;  // the promotional lines are always there
 }
 
-Kind DrawKind(PlatformServices& platform) {
-  const int p = Draw(platform, 199) + 1;
+Kind DrawKind(RandomNumbers& random) {
+  const int p = Draw(random, 199) + 1;
   if (p > 175) return Kind::Ad;
-  const int q = Draw(platform, 49) + 1;
+  const int q = Draw(random, 49) + 1;
   return q >= 25 ? Kind::Fixture : Kind::Trivia;
 }
 
@@ -56,57 +56,70 @@ Kind KindWithMessages(const TeamDatabase& database, Kind drawn) {
   return drawn;
 }
 
-std::string NextFixture(SaverState& state) {
+std::string_view NextFixture(SaverState& state) {
   const MessagePool& fixtures = state.TeamDatabase.fixturePool;
-  std::string text(fixtures.Item(state.FixtureCursor));
+  const std::string_view text = fixtures.Item(state.FixtureCursor);
   ++state.FixtureCursor;
   if (state.FixtureCursor > fixtures.Count()) state.FixtureCursor = 1;
   return text;
 }
 
-std::string DrawTrivia(PlatformServices& platform, const MessagePool& trivia) {
-  return std::string(trivia.Item(Draw(platform, MessagesBeforeEnd(trivia, kEndTrivia)) + 1));
+std::string_view DrawTrivia(RandomNumbers& random, const MessagePool& trivia) {
+  return trivia.Item(Draw(random, MessagesBeforeEnd(trivia, kEndTrivia)) + 1);
 }
 
 // One draw among the loaded ad lines and the promotional lines behind the
 // count, passing over the end line between them.
-std::string DrawAd(PlatformServices& platform, const MessagePool& ads) {
+std::string_view DrawAd(RandomNumbers& random, const MessagePool& ads) {
   const int loaded = MessagesBeforeEnd(ads, kEndAds);
-  const int k = Draw(platform, loaded + kPromoMessageCount);
-  return std::string(ads.Item(k < loaded ? k + 1 : ads.Count() + 1 + (k - loaded)));
+  const int k = Draw(random, loaded + kPromoMessageCount);
+  return ads.Item(k < loaded ? k + 1 : ads.Count() + 1 + (k - loaded));
 }
 
-std::string ChooseMessage(PlatformServices& platform, SaverState& state) {
+// A view of the message in its pool, which stays as it is until the label
+// has taken its copy: a long line is copied once, by the label.
+std::string_view ChooseMessage(RandomNumbers& random, SaverState& state) {
   const TeamDatabase& database = state.TeamDatabase;
-  switch (KindWithMessages(database, DrawKind(platform))) {
+  switch (KindWithMessages(database, DrawKind(random))) {
     case Kind::Fixture: return NextFixture(state);
-    case Kind::Trivia: return DrawTrivia(platform, database.triviaPool);
+    case Kind::Trivia: return DrawTrivia(random, database.triviaPool);
     case Kind::Ad: break;
   }
-  return DrawAd(platform, database.adPool);
+  return DrawAd(random, database.adPool);
 }
 
-void Style(PlatformServices& platform, MessageView& view, const std::string& text) {
-  const int colour = Draw(platform, 7) + 7;
-  view.SetText(text);
-  view.SetColour(colour);
-  view.SetTypeface(Draw(platform, 10) + 1 >= 5 ? "Verdana" : "Arial");
-  view.SetBold(Draw(platform, 10) + 1 > 5);
-  view.SetSize(static_cast<float>(Draw(platform, 15) + 12));
+// The label's font at another size; the size in effect is the label's.
+void SetPoints(Control& label, float points) {
+  FontSpec font = label.Font();
+  font.size = points;
+  label.SetFont(font);
+}
+
+float PointsOf(const Control& label) { return label.Font().size; }
+
+void Style(RandomNumbers& random, Control& label, std::string_view text) {
+  const int colour = Draw(random, 7) + 7;
+  FontSpec font = label.Font();
+  font.name = Draw(random, 10) + 1 >= 5 ? "Verdana" : "Arial";
+  font.bold = Draw(random, 10) + 1 > 5;
+  font.size = static_cast<float>(Draw(random, 15) + 12);
+  label.SetText(text);
+  label.SetForeColour(Colour::Of(ConsoleColour(colour)));
+  label.SetFont(font);
 }
 
 // The sizes asked for on the way down from the one drawn: each a point
 // under the last one in effect (the font engine rounds a size to whole
 // pixels), down to 1 point. Where 1 point rounds up, a step to it leaves the
-// size as it was and ends the list. Leaves the view at the last step taken.
-std::vector<float> SizesOnTheWayDown(MessageView& view) {
-  std::vector<float> sizes{view.Size()};
-  float inEffect = view.Size();
+// size as it was and ends the list. Leaves the label at the last step taken.
+std::vector<float> SizesOnTheWayDown(Control& label) {
+  std::vector<float> sizes{PointsOf(label)};
+  float inEffect = PointsOf(label);
   while (inEffect > kSmallestPoints) {
     const float asked = std::max(inEffect - 1.0f, kSmallestPoints);
-    view.SetSize(asked);
-    if (view.Size() >= inEffect) break;
-    inEffect = view.Size();
+    SetPoints(label, asked);
+    if (PointsOf(label) >= inEffect) break;
+    inEffect = PointsOf(label);
     sizes.push_back(asked);
   }
   return sizes;
@@ -118,18 +131,19 @@ std::vector<float> SizesOnTheWayDown(MessageView& view) {
 // of them a point at a time. A line's width grows with its size, about in
 // proportion, so the search starts at the size the drawn width points to and
 // steps from there to the first that fits.
-void ShrinkToFit(MessageView& view) {
-  const Twips window = view.WindowWidth();
-  const Twips drawnWidth = view.MeasuredWidth();
+void ShrinkToFit(const MessageStage& stage) {
+  Control& label = stage.label;
+  const Twips window = stage.windowWidth;
+  const Twips drawnWidth = label.Width();
   if (drawnWidth < window) return;
-  const std::vector<float> sizes = SizesOnTheWayDown(view);
+  const std::vector<float> sizes = SizesOnTheWayDown(label);
   const std::size_t last = sizes.size() - 1;
   if (last == 0) return;
-  std::size_t shown = last;  // the step the view is at
+  std::size_t shown = last;  // the step the label is at
   const auto fitsAt = [&](std::size_t step) {
-    view.SetSize(sizes[step]);
+    SetPoints(label, sizes[step]);
     shown = step;
-    return view.MeasuredWidth() < window;
+    return label.Width() < window;
   };
   const float pointedTo = sizes.front() * window / drawnWidth;
   std::size_t step = 1;
@@ -142,41 +156,43 @@ void ShrinkToFit(MessageView& view) {
       ++step;
     } while (step < last && !fitsAt(step));
   }
-  if (shown != step) view.SetSize(sizes[step]);
+  if (shown != step) SetPoints(label, sizes[step]);
 }
 
-void Place(PlatformServices& platform, MessageView& view) {
-  const Twips width = view.WindowWidth();
-  const Twips measuredWidth = view.MeasuredWidth();
-  view.SetLeft(std::max(0.0f, static_cast<Twips>(Draw(platform, width - measuredWidth + 1))));
+void Place(RandomNumbers& random, const MessageStage& stage) {
+  Control& label = stage.label;
+  const Twips width = stage.windowWidth;
+  const Twips measuredWidth = label.Width();
+  const Twips left =
+      std::max(0.0f, static_cast<Twips>(Draw(random, width - measuredWidth + 1)));
   // The bottom quarter; a label taller than the quarter keeps its bottom
   // edge on the screen, and one taller than the screen its top.
-  const Twips screenHeight = view.ScreenHeight();
+  const Twips screenHeight = stage.screenHeight;
   const Twips quarter = screenHeight / 4;
-  const Twips height = view.MeasuredHeight();
+  const Twips height = label.Height();
   const Twips top =
-      MessageBandTop(screenHeight) + static_cast<Twips>(Draw(platform, quarter - height));
-  view.SetTop(std::max(0.0f, std::min(top, screenHeight - height)));
+      MessageBandTop(screenHeight) + static_cast<Twips>(Draw(random, quarter - height));
+  label.Move(left, std::max(0.0f, std::min(top, screenHeight - height)));
 }
 
 }  // namespace
 
 Twips MessageBandTop(Twips screenHeight) { return screenHeight - screenHeight / 4; }
 
-void PlaceMessageAgain(PlatformServices& platform, MessageView& view) {
-  ShrinkToFit(view);
-  Place(platform, view);
+void PlaceMessageAgain(RandomNumbers& random, const MessageStage& stage) {
+  ShrinkToFit(stage);
+  Place(random, stage);
 }
 
-void ShowNextMessage(PlatformServices& platform, SaverState& state, MessageView& view) {
-  view.Hide();
-  platform.Randomize();
-  const std::string text = ChooseMessage(platform, state);
-  platform.Randomize();
-  Style(platform, view, text);
-  ShrinkToFit(view);
-  Place(platform, view);
-  view.Show();
+void ShowNextMessage(RandomNumbers& random, SaverState& state, const MessageStage& stage) {
+  stage.label.SetVisible(false);
+  random.Randomize();
+  const std::string_view text = ChooseMessage(random, state);
+  random.Randomize();
+  Style(random, stage.label, text);
+  ShrinkToFit(stage);
+  Place(random, stage);
+  stage.label.SetVisible(true);
 }
 
 }  // namespace porthaven
