@@ -28,7 +28,6 @@ class MessageDelay {
   // interval for a text that is no delay or a count that does not fit.
   static int IntervalMsOf(const std::string& text, char decimalSeparator);
 
-  double Seconds() const { return seconds_; }
   // Between the shortest and the longest delay, both included.
   bool Accepted() const { return seconds_ >= kShortestSeconds && seconds_ <= kLongestSeconds; }
   // As the settings file holds it: a fraction always with ".", since the

@@ -205,7 +205,7 @@ void ScreenSaverWindow::ShowNextMessage() {
   porthaven::ShowNextMessage(platform_, state_, MessageStageNow());
 }
 
-// The layout goes by the screen's size; the message keeps inside the window.
+// A message stands in the window's width and the screen's bottom quarter.
 MessageStage ScreenSaverWindow::MessageStageNow() {
   return {controls_->messageLabel, form_->Width(), platform_.ScreenHeight()};
 }

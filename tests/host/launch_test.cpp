@@ -21,8 +21,8 @@ struct SaverStart {
     sim.Run([&] { Main(sim, state, windows); });
   }
   // The loaded windows, or nullptr.
-  SimForm* SaverWindow() { return sim.FindForm("screenSaverWindow"); }
-  SimForm* SetupWindowShown() { return sim.FindForm("setupWindow"); }
+  SimForm* SaverForm() { return sim.FindForm("screenSaverWindow"); }
+  SimForm* SetupForm() { return sim.FindForm("setupWindow"); }
 };
 
 class MainTest : public testing::Test, protected SaverStart {};
@@ -38,8 +38,8 @@ struct DispatchCase {
 Outcome Observe(SaverStart& start) {
   SimulatedPlatform& sim = start.sim;
   if (sim.Ended()) return Outcome::SilentEnd;
-  if (start.SetupWindowShown()) return Outcome::Settings;
-  if (start.SaverWindow()) return Outcome::Saver;
+  if (start.SetupForm()) return Outcome::Settings;
+  if (start.SaverForm()) return Outcome::Saver;
   EXPECT_EQ(sim.MessageBoxes().size(), 1u);
   if (sim.MessageBoxes().empty()) return Outcome::SilentEnd;
   return sim.MessageBoxes()[0].title == PasswordMessageTitle() ? Outcome::Password
@@ -152,7 +152,7 @@ TEST_F(MainTest, SaverModeRunsItsStartSequence) {
   EXPECT_EQ(state.DelayText, "10");
   EXPECT_EQ(sim.CursorDisplayCount(), -1);
   EXPECT_EQ(state.FixtureCursor, 1);
-  SimForm* window = SaverWindow();
+  SimForm* window = SaverForm();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->Shown());
   // The message timer waits for the splash's end; the label centres its text.
@@ -175,8 +175,8 @@ TEST_F(MainTest, SaverModeLoadsTheTeamDatabaseFromTheProgramDirectory) {
   Start("/s");
   EXPECT_EQ(state.TeamDatabase.fixturePool.Count(), 1);
   EXPECT_EQ(state.TeamDatabase.adPool.Count(), 2);
-  ASSERT_NE(SaverWindow(), nullptr);
-  EXPECT_TRUE(SaverWindow()->Shown());
+  ASSERT_NE(SaverForm(), nullptr);
+  EXPECT_TRUE(SaverForm()->Shown());
 }
 
 TEST_F(MainTest, SecondSaverEndsAfterReadingOnlyTheSwitchFile) {
@@ -186,7 +186,7 @@ TEST_F(MainTest, SecondSaverEndsAfterReadingOnlyTheSwitchFile) {
   sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", "12\r\n");
   state.DelayText = "unchanged";
   Start("/s");
-  EXPECT_EQ(SaverWindow(), nullptr);
+  EXPECT_EQ(SaverForm(), nullptr);
   EXPECT_EQ(state.DelayText, "unchanged");
   EXPECT_EQ(sim.CursorDisplayCount(), 0);
   EXPECT_TRUE(sim.MessageBoxes().empty());
@@ -195,7 +195,7 @@ TEST_F(MainTest, SecondSaverEndsAfterReadingOnlyTheSwitchFile) {
 
 TEST_F(MainTest, ASaverHoldsTheLockForItsWholeRun) {
   Start("/s");
-  ASSERT_NE(SaverWindow(), nullptr);
+  ASSERT_NE(SaverForm(), nullptr);
   EXPECT_TRUE(sim.SessionLockHeld(kSaverLockName));
   sim.AdvanceBy(70000);
   EXPECT_TRUE(sim.SessionLockHeld(kSaverLockName));
@@ -209,7 +209,7 @@ TEST_F(MainTest, ASaverHeldElsewhereEndsTheStartAtOnce) {
   sim.HoldSessionLockElsewhere(kSaverLockName);
   state.DelayText = "unchanged";
   Start("/s");
-  EXPECT_EQ(SaverWindow(), nullptr);
+  EXPECT_EQ(SaverForm(), nullptr);
   EXPECT_EQ(state.TeamDatabase.fixturePool.Count(), 0);
   EXPECT_EQ(sim.CursorDisplayCount(), 0);
   EXPECT_EQ(state.DelayText, "unchanged");
@@ -219,7 +219,7 @@ TEST_F(MainTest, ASaverHeldElsewhereEndsTheStartAtOnce) {
 TEST_F(MainTest, ASaverFoundByItsWindowLeavesTheLockFree) {
   sim.AddTopLevelWindow("Screensaver Main Form");
   Start("/s");
-  EXPECT_EQ(SaverWindow(), nullptr);
+  EXPECT_EQ(SaverForm(), nullptr);
   EXPECT_FALSE(sim.SessionLockHeld(kSaverLockName));
 }
 
@@ -242,9 +242,9 @@ TEST_F(MainTest, SettingsModeLoadsTheDelayAndShowsTheDialog) {
   sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", "\"12\"\r\n");
   Start("/c:4321");
   EXPECT_EQ(state.DelayText, "12");
-  ASSERT_NE(SetupWindowShown(), nullptr);
-  EXPECT_TRUE(SetupWindowShown()->Shown());
-  EXPECT_EQ(SaverWindow(), nullptr);
+  ASSERT_NE(SetupForm(), nullptr);
+  EXPECT_TRUE(SetupForm()->Shown());
+  EXPECT_EQ(SaverForm(), nullptr);
   EXPECT_EQ(sim.CursorDisplayCount(), 0);
 }
 
@@ -274,9 +274,9 @@ TEST(Main, AnIntervalTheTimerRefusesFallsBackToSevenSeconds) {
     SimulatedPlatform& sim = start.sim;
     sim.WriteFile("C:\\PORTHAVEN\\porthaven_config.ini", std::string(delay) + "\r\n");
     start.Start("/s");
-    ASSERT_NE(start.SaverWindow(), nullptr);
-    EXPECT_EQ(start.SaverWindow()->Timer("Timer1").Interval(), 7000);
-    EXPECT_TRUE(start.SaverWindow()->Shown());
+    ASSERT_NE(start.SaverForm(), nullptr);
+    EXPECT_EQ(start.SaverForm()->Timer("Timer1").Interval(), 7000);
+    EXPECT_TRUE(start.SaverForm()->Shown());
     EXPECT_TRUE(sim.MessageBoxes().empty());  // no error report
   }
 }
