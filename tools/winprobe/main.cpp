@@ -30,8 +30,9 @@ constexpr Command kCommands[] = {
     {"children", ListChildren, "children WINDOW [CONTROL]",
      "Lists the window's controls: HWND ID VISIBLE LEFT,TOP,RIGHT,BOTTOM CLASS TEXT,\n"
      "the rectangle in the window's client coordinates. Exit code 1 when none matches."},
-    {"wait", WaitForWindow, "wait WINDOW [--timeout SECONDS]",
-     "Waits for a matching window and lists it."},
+    {"wait", WaitForWindow, "wait WINDOW [--timeout SECONDS] [--children]",
+     "Waits for a matching window and lists it; with --children, then its controls\n"
+     "as `children` lists them, read in the same moment."},
     {"wait-gone", WaitUntilGone, "wait-gone WINDOW [--timeout SECONDS]",
      "Waits until no window matches."},
     {"wait-exit", WaitForExit, "wait-exit PID [--timeout SECONDS]",

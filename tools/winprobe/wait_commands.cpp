@@ -29,13 +29,23 @@ bool PollUntil(unsigned long long timeoutMilliseconds, Condition isDone) {
 
 int WaitForWindow(Arguments& arguments) {
   const auto timeout = TakeTimeoutMilliseconds(arguments, kDefaultTimeoutMilliseconds);
+  // The controls are read in the same poll that finds the window: a second
+  // run of the probe can come a second later on a busy machine, too late
+  // for a state that lasts only from the window's first showing.
+  const bool withChildren = arguments.TakeFlag("children");
   const WindowSelector selector = TakeWindowSelector(arguments);
   arguments.RequireNothingLeft();
   std::vector<WindowInfo> found;
   if (!PollUntil(timeout, [&] { return !(found = MatchingWindows(selector)).empty(); })) {
     throw NoMatch{"timed out waiting for the window"};
   }
-  std::printf("%s\n", WindowLine(found.front()).c_str());
+  const WindowInfo& window = found.front();
+  std::printf("%s\n", WindowLine(window).c_str());
+  if (withChildren) {
+    for (HWND child : DescendantWindows(window.handle)) {
+      std::printf("%s\n", ControlLine(DescribeWindow(child), window.handle).c_str());
+    }
+  }
   return kExitOk;
 }
 

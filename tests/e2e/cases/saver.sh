@@ -7,14 +7,25 @@
 SAVER_CAPTION='Screensaver Main Form'
 
 # Starts the saver with /s and waits for its window; SAVER_SHOWN_AT is the
-# moment it appeared (the window loads just before it is shown).
+# moment it appeared (the window loads just before it is shown), and
+# SAVER_FIRST_LOOK its controls as the probe found them in that moment.
 saver_start() {
   install_programs porthaven.scr
   cp "$E2E_REPO/data/porthaven.sdf" "$E2E_INSTALL_DIR/porthaven.sdf"
   start_program porthaven.scr /s
-  probe wait --exe porthaven.scr --title "$SAVER_CAPTION" --timeout "$E2E_TIMEOUT" >/dev/null ||
+  SAVER_FIRST_LOOK=$(probe wait --children --exe porthaven.scr --title "$SAVER_CAPTION" \
+    --timeout "$E2E_TIMEOUT" | tail -n +2) ||
     e2e_fail "no window captioned \"$SAVER_CAPTION\"" "$(e2e_program_windows)"
   SAVER_SHOWN_AT=$EPOCHREALTIME
+}
+
+# saver_first_look_shows CLASS COUNT WHAT: the controls of one class visible
+# when the window first showed.
+saver_first_look_shows() {
+  local shown
+  shown=$(printf '%s\n' "$SAVER_FIRST_LOOK" | awk -F '\t' -v class="$1" '$3 == 1 && $5 == class' | wc -l)
+  [ "$shown" -eq "$2" ] ||
+    e2e_fail "$3: $shown visible controls of class $1, not $2" "$SAVER_FIRST_LOOK"
 }
 
 # saver_wait_until SECONDS: sleeps until that long after the window appeared.
@@ -67,11 +78,11 @@ saver_message_shows() {
 
 saver_runs_until_armed() {
   saver_start
-  saver_wait_until 0.5
-  # The splash ends at 1.5 s: its controls are looked at first, as a
-  # screenshot on a busy machine can take a second.
-  saver_expect_visible PorthavenPanel 1 "the splash at 0.5 s"
-  saver_expect_visible PorthavenPicture 0 "the splash at 0.5 s"
+  # The splash lasts 1.5 s, less than a run of the probe or a screenshot
+  # can take on a busy machine: it is judged by the controls read as the
+  # window appeared, and the screenshot is for a person to look at.
+  saver_first_look_shows PorthavenPanel 1 "the splash as the window shows"
+  saver_first_look_shows PorthavenPicture 0 "the splash as the window shows"
   screenshot "$E2E_CASE_DIR/splash.png"
   # Early, so that they come well before 3.6 s even on a slow machine.
   click 20 20
