@@ -4,6 +4,7 @@
 
 #include "core/database_format.h"
 #include "core/identity.h"
+#include "runtime/file_stem.h"
 #include "runtime/platform_error.h"
 
 namespace porthaven {
@@ -62,8 +63,6 @@ RoleText TextOf(LineRole role) {
   return {"a line", {}, ""};
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -74,20 +73,21 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Why Windows cannot give a file the name `stem` + ".sdf", if it cannot.
-std::optional<std::string> UnusableFileName(std::string_view stem) {
-  for (const char c : stem) {
-    if (static_cast<unsigned char>(c) < 32) return "it holds a control character";
-    if (std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos)
-      return "it holds \"" + std::string(1, c) + "\"";
+// The first line is ANSI text, and the stems the system refuses differ only
+// in ASCII and the superscripts, which ANSI and Latin-1 write alike: read as
+// Latin-1, the line is judged as the upgrader judges it.
+std::string Latin1AsUtf8(std::string_view text) {
+  std::string utf8;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8 += c;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (byte >> 6));
+      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+    }
   }
-  static constexpr std::array<std::string_view, 4> kDevices = {"con", "prn", "aux", "nul"};
-  for (std::string_view device : kDevices)
-    if (EqualsIgnoringCase(stem, device)) return "\"" + std::string(stem) + "\" is a device's name";
-  if (stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9' &&
-      (EqualsIgnoringCase(stem.substr(0, 3), "com") || EqualsIgnoringCase(stem.substr(0, 3), "lpt")))
-    return "\"" + std::string(stem) + "\" is a device's name";
-  return std::nullopt;
+  return utf8;
 }
 
 bool IsFileEnd(const PlatformError& error) { return error.number() == kInputPastEndOfFile; }
@@ -214,33 +214,26 @@ std::vector<std::string> FirstLineWarnings(std::string_view line) {
   static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (line.starts_with(kByteOrderMark)) {
     warnings.push_back(
-        "the file starts with a UTF-8 byte-order mark: the saver reads ANSI text, and an upgrader "
-        "that takes the mark as part of the first line installs the file under a name that begins "
-        "with it; save the file as ANSI text");
+        "the file starts with a UTF-8 byte-order mark, so it was saved as UTF-8: the saver reads "
+        "ANSI text, and shows each letter beyond plain ASCII as two or three others; save the file "
+        "as ANSI text");
     line.remove_prefix(kByteOrderMark.size());
   }
-  const std::string installed = "\"" + std::string(line) + ".sdf\"";
-  const bool blankStart = !line.empty() && IsBlank(line.front());
-  const bool blankEnd = !line.empty() && IsBlank(line.back());
-  if (blankStart || blankEnd) {
-    const char* where = blankStart && blankEnd ? "both ends" : blankStart ? "its start" : "its end";
-    warnings.push_back("the first line " + Quoted(line) + " has blanks at " + where +
-                       ": the upgrader takes the line whole and installs the file as " + installed);
+  if (const auto fault = FileStemFault(Latin1AsUtf8(line))) {
+    warnings.push_back("the upgrader refuses the file with \"Bad file name or number\": it installs "
+                       "the file under its first line, and no file can be named " +
+                       Quoted(std::string(line) + ".sdf") + ": the line " + *fault);
+    return warnings;
   }
-  std::string_view stem = line;
-  while (!stem.empty() && IsBlank(stem.front())) stem.remove_prefix(1);
-  while (!stem.empty() && IsBlank(stem.back())) stem.remove_suffix(1);
   // Windows file names ignore case, so "PORTHAVEN.sdf" is the saver's file.
-  if (!EqualsIgnoringCase(stem, DevName)) {
-    std::string warning = line.empty()
-        ? std::string("the first line is empty: the upgrader names the file it installs after it")
-        : "the first line " + Quoted(line) + " is not \"" + DevName +
-              "\": the upgrader installs the file as " + installed;
-    warning += ", and the installed saver reads only \"" + DevName + ".sdf\"";
-    if (const auto unusable = UnusableFileName(line))
-      warning += "; no file on Windows can have that name: " + *unusable;
-    warnings.push_back(std::move(warning));
-  }
+  if (EqualsIgnoringCase(line, DevName)) return warnings;
+  std::string_view unpadded = line;
+  while (unpadded.starts_with(' ')) unpadded.remove_prefix(1);
+  warnings.push_back("the first line " + Quoted(line) +
+                     (EqualsIgnoringCase(unpadded, DevName) ? " has blanks at its start"
+                                                            : " is not \"" + DevName + "\"") +
+                     ": the upgrader installs the file as " + Quoted(std::string(line) + ".sdf") +
+                     ", and the installed saver reads only \"" + DevName + ".sdf\"");
   return warnings;
 }
 

@@ -56,8 +56,8 @@ std::string UnmatchedSpecialWarning(std::string_view firstTeam, std::string_view
 
 // Warnings about the header, which the loader passes over and other readers
 // use: a first line that does not name the file the installed saver reads
-// (a byte-order mark, blanks at its ends, another stem, a name Windows
-// cannot give a file); a comma or double quote in lines 1 to 3, which moves
+// (a byte-order mark, blanks at its start, another stem) or that the
+// upgrader refuses as no name a file can have; a comma or double quote in lines 1 to 3, which moves
 // the version reader off line 4; a version line that is not a whole number
 // the version reader takes as it stands; a format version line that the
 // loader accepts without its being "1".

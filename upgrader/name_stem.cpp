@@ -6,48 +6,12 @@ namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view upper) {
-  if (text.size() != upper.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (AsciiUpper(text[i]) != upper[i]) return false;
-  return true;
-}
-
-// The system gives a file name to a device when the part before its first
-// dot, blanks at its end dropped, is one of these in any case, whatever
-// extension follows. COM and LPT are reserved with a digit or a superscript
-// one, two or three (UTF-8 here).
-bool IsDeviceName(std::string_view stem) {
-  std::string_view base = stem.substr(0, stem.find('.'));
-  while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
-  for (const std::string_view device : {"CON", "PRN", "AUX", "NUL"})
-    if (EqualsIgnoringAsciiCase(base, device)) return true;
-  if (base.size() < 4) return false;
-  const std::string_view prefix = base.substr(0, 3);
-  if (!EqualsIgnoringAsciiCase(prefix, "COM") && !EqualsIgnoringAsciiCase(prefix, "LPT"))
-    return false;
-  const std::string_view number = base.substr(3);
-  if (number.size() == 1) return number[0] >= '0' && number[0] <= '9';
-  return number == "\xC2\xB9" || number == "\xC2\xB2" || number == "\xC2\xB3";
-}
-
 }  // namespace
 
 std::string_view WithoutByteOrderMark(std::string_view firstLine) {
   if (firstLine.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
     firstLine.remove_prefix(kUtf8ByteOrderMark.size());
   return firstLine;
-}
-
-bool IsInstallableStem(std::string_view stem) {
-  if (stem.empty() || stem.back() == ' ' || stem.back() == '.') return false;
-  for (const char c : stem) {
-    if (static_cast<unsigned char>(c) < 32) return false;
-    if (std::string_view("<>\"|?*\\/:").find(c) != std::string_view::npos) return false;
-  }
-  return !IsDeviceName(stem);
 }
 
 std::size_t Utf16Length(std::string_view utf8) {

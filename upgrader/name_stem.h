@@ -13,12 +13,6 @@ inline constexpr std::size_t kMaxPathLength = 259;
 // editor may have put in front of it.
 std::string_view WithoutByteOrderMark(std::string_view firstLine);
 
-// Whether `stem` (UTF-8) + ".sdf" names a plain file of the Windows directory
-// that the system opens under exactly that name: not empty, no control
-// character or character that the system gives a meaning in paths, no blank
-// or dot at its end (the system would drop them) and no device name.
-bool IsInstallableStem(std::string_view stem);
-
 // The number of UTF-16 code units of a UTF-8 text.
 std::size_t Utf16Length(std::string_view utf8);
 

@@ -1,5 +1,6 @@
 #include "upgrader.h"
 
+#include "runtime/file_stem.h"
 #include "runtime/platform_error.h"
 #include "platform/platform_services.h"
 #include "upgrader/name_stem.h"
@@ -31,7 +32,7 @@ std::string ReadNameStem(FileInstalling& files, HeldFile& source) {
 // name the system changes, or on a device is refused before anything is
 // written.
 void RefuseUninstallableStem(const std::string& stem) {
-  if (!IsInstallableStem(stem)) RaiseError(kBadFileNameOrNumber, "Upgrader");
+  if (FileStemFault(stem)) RaiseError(kBadFileNameOrNumber, "Upgrader");
 }
 
 // The Windows directory, "\", the stem and ".sdf", exactly as the system

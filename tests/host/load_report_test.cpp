@@ -77,30 +77,35 @@ TEST(LoadReport, TellsWhereAndWhyReadingStopped) {
 }
 
 // What the upgrader makes of a first line; `expected` is empty where the
-// installed saver reads the file the upgrader installs.
-TEST(LoadReport, WarnsOfFirstLinesThatNameAnotherFile) {
-  const std::string notOurs = "\", and the installed saver reads only \"porthaven.sdf\"";
+// installed saver reads the file the upgrader installs. The line is ANSI.
+TEST(LoadReport, WarnsOfFirstLinesThatNameAnotherFileOrNone) {
+  const std::string notOurs = ", and the installed saver reads only \"porthaven.sdf\"";
+  const auto refused = [](const std::string& file, const std::string& fault) {
+    return "the upgrader refuses the file with \"Bad file name or number\": it installs the file "
+           "under its first line, and no file can be named \"" + file + "\": the line " + fault;
+  };
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"porthaven", {}},
       // Windows file names ignore case.
       {"PorthAven", {}},
-      {"", {"the first line is empty: the upgrader names the file it installs after it" + notOurs.substr(1)}},
       {"porthaven2", {"the first line \"porthaven2\" is not \"porthaven\": the upgrader installs the file "
-                      "as \"porthaven2.sdf" + notOurs}},
-      {"\tporthaven", {"the first line \"\tporthaven\" has blanks at its start: the upgrader takes the line "
-                       "whole and installs the file as \"\tporthaven.sdf\""}},
-      {" porthaven ", {"the first line \" porthaven \" has blanks at both ends: the upgrader takes the line "
-                       "whole and installs the file as \" porthaven .sdf\""}},
-      {"port/haven", {"the first line \"port/haven\" is not \"porthaven\": the upgrader installs the file "
-                      "as \"port/haven.sdf" + notOurs +
-                      "; no file on Windows can have that name: it holds \"/\""}},
-      {"nul", {"the first line \"nul\" is not \"porthaven\": the upgrader installs the file as \"nul.sdf" +
-               notOurs + "; no file on Windows can have that name: \"nul\" is a device's name"}},
-      {"COM3", {"the first line \"COM3\" is not \"porthaven\": the upgrader installs the file as "
-                "\"COM3.sdf" + notOurs + "; no file on Windows can have that name: \"COM3\" is a "
-                "device's name"}},
-      {"COM0", {"the first line \"COM0\" is not \"porthaven\": the upgrader installs the file as "
-                "\"COM0.sdf" + notOurs}},
+                      "as \"porthaven2.sdf\"" + notOurs}},
+      {"caf\xE9", {"the first line \"caf\xE9\" is not \"porthaven\": the upgrader installs the file as "
+                   "\"caf\xE9.sdf\"" + notOurs}},
+      {"  porthaven", {"the first line \"  porthaven\" has blanks at its start: the upgrader installs the "
+                       "file as \"  porthaven.sdf\"" + notOurs}},
+      {"", {refused(".sdf", "is empty")}},
+      {"\tporthaven", {refused("\tporthaven.sdf", "holds a control character")}},
+      {" porthaven ", {refused(" porthaven .sdf", "ends in a blank")}},
+      {"porthaven.", {refused("porthaven..sdf", "ends in a dot")}},
+      {"port/haven", {refused("port/haven.sdf", "holds \"/\"")}},
+      {"nul", {refused("nul.sdf", "is a device's name")}},
+      {"COM3", {refused("COM3.sdf", "is a device's name")}},
+      {"com0", {refused("com0.sdf", "is a device's name")}},
+      {"lpt1.old", {refused("lpt1.old.sdf", "is a device's name")}},
+      {"COM\xB9", {refused("COM\xB9.sdf", "is a device's name")}},
+      {"COM10", {"the first line \"COM10\" is not \"porthaven\": the upgrader installs the file as "
+                 "\"COM10.sdf\"" + notOurs}},
   };
   for (const auto& [line, expected] : cases) {
     SCOPED_TRACE(line);
@@ -167,12 +172,13 @@ TEST(LoadReport, WarnsOfLinesThatAreReadOtherwiseThanTheyLook) {
        {{1, "the first line \"Porthaven FC\" is not \"porthaven\": the upgrader installs the file as "
             "\"Porthaven FC.sdf\", and the installed saver reads only \"porthaven.sdf\""}}},
       {"a first line with a blank at its end", FixtureFileBytes("first_line_blank_end.sdf"),
-       {{1, "the first line \"porthaven \" has blanks at its end: the upgrader takes the line whole "
-            "and installs the file as \"porthaven .sdf\""}}},
+       {{1, "the upgrader refuses the file with \"Bad file name or number\": it installs the file "
+            "under its first line, and no file can be named \"porthaven .sdf\": the line ends in "
+            "a blank"}}},
       {"a byte-order mark", FixtureFileBytes("byte_order_mark.sdf"),
-       {{1, "the file starts with a UTF-8 byte-order mark: the saver reads ANSI text, and an upgrader "
-            "that takes the mark as part of the first line installs the file under a name that "
-            "begins with it; save the file as ANSI text"}}},
+       {{1, "the file starts with a UTF-8 byte-order mark, so it was saved as UTF-8: the saver reads "
+            "ANSI text, and shows each letter beyond plain ASCII as two or three others; save the "
+            "file as ANSI text"}}},
       {"a comma in line 2", FixtureFileBytes("comma_in_line_two.sdf"),
        {{2, "this line holds a comma: the version reader reads lines 1 to 4 as fields ended by "
             "commas and line ends, so it takes the version from another place than line 4"}}},
