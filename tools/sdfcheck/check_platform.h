@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "check_options.h"
 #include "platform/clock.h"
@@ -16,5 +17,10 @@ namespace porthaven {
 class CheckPlatform : public FileReading, public Clock, public RegionalSettings {};
 
 std::unique_ptr<CheckPlatform> MakeCheckPlatform(const CheckOptions& options);
+
+// Whether the system takes `path` for a device by its name alone, so that
+// opening it would reach the device: on Windows CON, COM1, aux.sdf or
+// \\.\COM1, whose file status reads as that of a file or of nothing.
+bool NamesADevice(const std::string& path);
 
 }  // namespace porthaven

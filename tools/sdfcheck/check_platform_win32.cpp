@@ -1,6 +1,7 @@
 // On Windows the loader reads through the real platform, whose date and time
 // parser follows the chosen locale; only the clock may be fixed.
 #include <optional>
+#include <string_view>
 
 #include "check_platform.h"
 #include "platform/win32/win32_platform.h"
@@ -40,6 +41,14 @@ class Win32CheckPlatform : public CheckPlatform {
 std::unique_ptr<CheckPlatform> MakeCheckPlatform(const CheckOptions& options) {
   return std::make_unique<Win32CheckPlatform>(
       options.region == CheckRegion::UK ? kLocaleUk : kLocaleUs, options.today, options.now);
+}
+
+// The system's full path of a device is \\.\NAME, and so is that of a
+// device name in any folder, with or without an extension.
+bool NamesADevice(const std::string& path) {
+  char full[MAX_PATH];
+  const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+  return length > 0 && length < MAX_PATH && std::string_view(full, length).starts_with("\\\\.\\");
 }
 
 }  // namespace porthaven

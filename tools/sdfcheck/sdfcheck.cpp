@@ -23,7 +23,9 @@ int main(int argc, char** argv) {
   }
   // The saver only ever reads a regular file; anything else could keep the
   // check waiting or reading for ever.
-  if (const auto refusal = WhyNotARegularFile(options->path)) {
+  const std::optional<std::string> refusal =
+      NamesADevice(options->path) ? "a device" : WhyNotARegularFile(options->path);
+  if (refusal) {
     std::cerr << "sdfcheck: " << options->path << " is " << *refusal
               << ", not a regular file: a team database is a text file\n";
     return 1;
