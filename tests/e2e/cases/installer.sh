@@ -30,6 +30,12 @@ installer_setup_program() {
   printf '%s' "$setup"
 }
 
+# The setup log in the prefix user's temporary folder.
+installer_log() {
+  local logs=("$WINEPREFIX"/drive_c/users/*/Temp/porthaven-setup.log)
+  printf '%s' "${logs[0]}"
+}
+
 # installer_setup_ends CODE ARGS...: runs the setup program to its end, which
 # gives this exit code. A limit guards against a setup that waits for an
 # answer no one gives.
@@ -38,7 +44,9 @@ installer_setup_ends() {
   shift
   setup=$(installer_setup_program)
   timeout 300 wine "$setup" "$@" </dev/null >>"$E2E_CASE_DIR/setup.out" 2>&1 || status=$?
-  [ "$status" -eq "$expected" ] || e2e_fail "porthaven-setup.exe $* ended with exit code $status, not $expected"
+  [ "$status" -eq "$expected" ] ||
+    e2e_fail "porthaven-setup.exe $* ended with exit code $status, not $expected; its log:" \
+      "$(tr -d '\r' <"$(installer_log)" 2>/dev/null)"
 }
 
 installer_setup() { installer_setup_ends 0 "$@"; }

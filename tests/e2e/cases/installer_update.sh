@@ -7,12 +7,6 @@
 INSTALLER_VERSION_LINES=$E2E_REPO/tests/fixtures/database_versions.tsv
 INSTALLER_SHIPPED=$E2E_REPO/data/porthaven.sdf
 
-# The setup log in the prefix user's temporary folder.
-installer_log() {
-  local logs=("$WINEPREFIX"/drive_c/users/*/Temp/porthaven-setup.log)
-  printf '%s' "${logs[0]}"
-}
-
 # installer_expect_log LINE: the setup log holds this line.
 installer_expect_log() {
   local log
