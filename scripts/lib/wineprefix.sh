@@ -9,6 +9,14 @@ wineprefix_detached() { setsid -w "$@" </dev/null >/dev/null 2>&1; }
 
 WINEPREFIX_STARTED=
 
+# Every start of Wine goes through scripts/lib/bin/wine, which keeps the
+# address space from being laid out at random (see there why).
+case ":$PATH:" in
+  *":$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/bin:"*) ;;
+  *) PATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/bin:$PATH" ;;
+esac
+export PATH
+
 # A first boot, made once and copied for each new prefix: a copy takes
 # seconds where a boot takes minutes on a busy disk.
 WINEPREFIX_TEMPLATE=${PORTHAVEN_WINE_TEMPLATE:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/wineprefix-template}
