@@ -74,8 +74,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 // The first line is ANSI text, and the stems the system refuses differ only
-// in ASCII and the superscripts, which ANSI and Latin-1 write alike: read as
-// Latin-1, the line is judged as the upgrader judges it.
+// in ASCII and the superscripts, which the Western code page and Latin-1
+// write alike: read as Latin-1, the line is judged as the upgrader judges it
+// on a Western Windows.
 std::string Latin1AsUtf8(std::string_view text) {
   std::string utf8;
   for (const char c : text) {
