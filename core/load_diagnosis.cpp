@@ -5,6 +5,7 @@
 #include "core/database_format.h"
 #include "core/identity.h"
 #include "runtime/file_stem.h"
+#include "runtime/latin1.h"
 #include "runtime/platform_error.h"
 
 namespace porthaven {
@@ -71,24 +72,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (x != y) return false;
   }
   return true;
-}
-
-// The first line is ANSI text, and the stems the system refuses differ only
-// in ASCII and the superscripts, which the Western code page and Latin-1
-// write alike: read as Latin-1, the line is judged as the upgrader judges it
-// on a Western Windows.
-std::string Latin1AsUtf8(std::string_view text) {
-  std::string utf8;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      utf8 += c;
-    } else {
-      utf8 += static_cast<char>(0xC0 | (byte >> 6));
-      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
-  return utf8;
 }
 
 bool IsFileEnd(const PlatformError& error) { return error.number() == kInputPastEndOfFile; }
@@ -220,6 +203,10 @@ std::vector<std::string> FirstLineWarnings(std::string_view line) {
         "as ANSI text");
     line.remove_prefix(kByteOrderMark.size());
   }
+  // The stems the system refuses differ from others only in ASCII and the
+  // superscripts, which the Western code page and Latin-1 write alike: read
+  // as Latin-1, the line is judged as the upgrader judges it on a Western
+  // Windows.
   if (const auto fault = FileStemFault(Latin1AsUtf8(line))) {
     warnings.push_back("the upgrader refuses the file with \"Bad file name or number\": it installs "
                        "the file under its first line, and no file can be named " +

@@ -2,6 +2,7 @@
 // files held open and new files that must not exist yet.
 #include <vector>
 
+#include "runtime/latin1.h"
 #include "runtime/platform_error.h"
 #include "platform/host/host_file_source.h"
 #include "platform/simulated/simulated_platform.h"
@@ -47,17 +48,7 @@ void SimulatedPlatform::CutWhenHeld(const std::string& windowsPath, std::uintmax
 }
 
 std::string SimulatedPlatform::UnicodeOfAnsi(const std::string& ansiText) {
-  std::string text;
-  for (const char c : ansiText) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      text += c;
-    } else {
-      text += static_cast<char>(0xC0 | byte >> 6);
-      text += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
-  return text;
+  return Latin1AsUtf8(ansiText);
 }
 
 // As the system does: a relative path starts in the current directory, "."

@@ -67,6 +67,9 @@ class Win32Platform : public PlatformServices {
   std::unique_ptr<ByteSink> CreateNewFile(const std::string& path) override;
   void MoveOver(const std::string& from, const std::string& to) override;
   void RemoveUnicodeFile(const std::string& path) override;
+  // Whether the system takes the path (UTF-8) for a device by its name
+  // alone, without its being opened.
+  bool NamesADevice(const std::string& path);
 
   // --- Time, regional settings, random numbers (win32_dates.cpp) ---
   Date Today() override;

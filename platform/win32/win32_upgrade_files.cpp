@@ -40,13 +40,6 @@ std::wstring WidePath(const std::string& path) {
   return WideOf(path, CP_UTF8);
 }
 
-// A device's full path is \\.\NAME, and so is that of a device name
-// (aux; C:\dir\com1.sdf too on most versions of Windows): those are known
-// without being opened. The file type of what was opened tells the rest.
-bool NamesADevice(Win32Platform& platform, const std::string& path) {
-  return platform.FullPathOf(path).rfind("\\\\.\\", 0) == 0;
-}
-
 FileKind KindOfHandle(HANDLE file) {
   if (GetFileType(file) != FILE_TYPE_DISK) return FileKind::kDevice;
   BY_HANDLE_FILE_INFORMATION information{};
@@ -109,8 +102,15 @@ std::string Win32Platform::FullPathOf(const std::string& path) {
   }
 }
 
+// A device's full path is \\.\NAME, and so is that of a device name
+// (aux; C:\dir\com1.sdf too on most versions of Windows): those are known
+// without being opened. The file type of what was opened tells the rest.
+bool Win32Platform::NamesADevice(const std::string& path) {
+  return FullPathOf(path).rfind("\\\\.\\", 0) == 0;
+}
+
 FileKind Win32Platform::KindOfFile(const std::string& path) {
-  if (NamesADevice(*this, path)) return FileKind::kDevice;
+  if (NamesADevice(path)) return FileKind::kDevice;
   // Opened for no access at all, which reads nothing and stands in nobody's
   // way; backup semantics let a directory be opened too.
   HANDLE file = CreateFileW(WidePath(path).c_str(), 0,
@@ -127,7 +127,7 @@ FileKind Win32Platform::KindOfFile(const std::string& path) {
 
 std::unique_ptr<HeldFile> Win32Platform::OpenHeldFile(const std::string& path) {
   // A port is not even opened: that alone can change its lines.
-  if (NamesADevice(*this, path)) RaiseError(kBadFileNameOrNumber, "Open");
+  if (NamesADevice(path)) RaiseError(kBadFileNameOrNumber, "Open");
   // Others may read while it is held, nobody may write to it or delete it.
   HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                             OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);

@@ -34,6 +34,8 @@ class HostCheckPlatform : public CheckPlatform {
   }
   int Weekday(const Date& date) override { return WeekdayOf(date); }
   char DecimalSeparator() override { return '.'; }
+  // A device here is a file under /dev, whose file status says so.
+  bool NamesADevice(const std::string&) override { return false; }
 
  private:
   Regional regional_;
@@ -54,8 +56,5 @@ std::unique_ptr<CheckPlatform> MakeCheckPlatform(const CheckOptions& options) {
       options.region == CheckRegion::UK ? Regional::UK : Regional::US,
       options.today.value_or(realToday), options.now.value_or(realNow));
 }
-
-// A device here is a file under /dev, whose file status says so.
-bool NamesADevice(const std::string&) { return false; }
 
 }  // namespace porthaven

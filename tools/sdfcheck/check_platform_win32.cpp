@@ -1,10 +1,10 @@
 // On Windows the loader reads through the real platform, whose date and time
 // parser follows the chosen locale; only the clock may be fixed.
 #include <optional>
-#include <string_view>
 
 #include "check_platform.h"
 #include "platform/win32/win32_platform.h"
+#include "runtime/platform_error.h"
 
 namespace porthaven {
 
@@ -29,6 +29,15 @@ class Win32CheckPlatform : public CheckPlatform {
   TimeOfDay ParseTime(const std::string& text) override { return windows_.ParseTime(text); }
   int Weekday(const Date& date) override { return windows_.Weekday(date); }
   char DecimalSeparator() override { return windows_.DecimalSeparator(); }
+  // The command line, and so the path, is ANSI text. A path the system has
+  // no full path for is left to the loader, which says why it cannot open it.
+  bool NamesADevice(const std::string& path) override {
+    try {
+      return windows_.NamesADevice(windows_.UnicodeOfAnsi(path));
+    } catch (const PlatformError&) {
+      return false;
+    }
+  }
 
  private:
   Win32Platform windows_;
@@ -41,14 +50,6 @@ class Win32CheckPlatform : public CheckPlatform {
 std::unique_ptr<CheckPlatform> MakeCheckPlatform(const CheckOptions& options) {
   return std::make_unique<Win32CheckPlatform>(
       options.region == CheckRegion::UK ? kLocaleUk : kLocaleUs, options.today, options.now);
-}
-
-// The system's full path of a device is \\.\NAME, and so is that of a
-// device name in any folder, with or without an extension.
-bool NamesADevice(const std::string& path) {
-  char full[MAX_PATH];
-  const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
-  return length > 0 && length < MAX_PATH && std::string_view(full, length).starts_with("\\\\.\\");
 }
 
 }  // namespace porthaven

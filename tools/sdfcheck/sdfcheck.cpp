@@ -21,16 +21,16 @@ int main(int argc, char** argv) {
     std::cout << CheckUsage();
     return 0;
   }
+  const std::unique_ptr<CheckPlatform> platform = MakeCheckPlatform(*options);
   // The saver only ever reads a regular file; anything else could keep the
   // check waiting or reading for ever.
   const std::optional<std::string> refusal =
-      NamesADevice(options->path) ? "a device" : WhyNotARegularFile(options->path);
+      platform->NamesADevice(options->path) ? "a device" : WhyNotARegularFile(options->path);
   if (refusal) {
     std::cerr << "sdfcheck: " << options->path << " is " << *refusal
               << ", not a regular file: a team database is a text file\n";
     return 1;
   }
-  const std::unique_ptr<CheckPlatform> platform = MakeCheckPlatform(*options);
   return CheckDatabase(*platform, options->path, std::cout, std::cerr, options->region,
                        options->warnings);
 }
