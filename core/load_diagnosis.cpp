@@ -5,7 +5,7 @@
 #include "core/database_format.h"
 #include "core/identity.h"
 #include "runtime/file_stem.h"
-#include "runtime/latin1.h"
+#include "runtime/western_code_page.h"
 #include "runtime/platform_error.h"
 
 namespace porthaven {
@@ -203,11 +203,9 @@ std::vector<std::string> FirstLineWarnings(std::string_view line) {
         "as ANSI text");
     line.remove_prefix(kByteOrderMark.size());
   }
-  // The stems the system refuses differ from others only in ASCII and the
-  // superscripts, which the Western code page and Latin-1 write alike: read
-  // as Latin-1, the line is judged as the upgrader judges it on a Western
-  // Windows.
-  if (const auto fault = FileStemFault(Latin1AsUtf8(line))) {
+  // Read in the Western code page, the line is judged as the upgrader
+  // judges it on a Western Windows.
+  if (const auto fault = FileStemFault(WesternAnsiAsUtf8(line))) {
     warnings.push_back("the upgrader refuses the file with \"Bad file name or number\": it installs "
                        "the file under its first line, and no file can be named " +
                        Quoted(std::string(line) + ".sdf") + ": the line " + *fault);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/text_file.h"
 
@@ -43,6 +44,13 @@ class FileInstalling {
   // The absolute path the system makes of `path` when it opens it.
   virtual std::string FullPathOf(const std::string& path) = 0;
   virtual FileKind KindOfFile(const std::string& path) = 0;
+  // Whether an existing file answers to `path` only through its short (8.3)
+  // name: its own name, as its directory holds it, is another than the
+  // path's last part, case aside. False when nothing has that name.
+  virtual bool NamedByItsShortName(const std::string& path) = 0;
+  // The names of the regular files in `directory`, as it holds them: no
+  // directory, device or link among them.
+  virtual std::vector<std::string> RegularFilesIn(const std::string& directory) = 0;
   // Opens a regular file to read and holds it against writers. Error 75 for
   // a directory, 52 for a device (which is not read), 70 when another
   // program is writing to the file.
@@ -54,6 +62,7 @@ class FileInstalling {
   // there even when it is read-only; anything else at `to` is an error and
   // stays.
   virtual void MoveOver(const std::string& from, const std::string& to) = 0;
+  // Error 75 for a read-only file, which stays.
   virtual void RemoveUnicodeFile(const std::string& path) = 0;
 };
 

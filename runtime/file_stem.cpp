@@ -31,12 +31,24 @@ bool IsDeviceName(std::string_view stem) {
   return number == "\xC2\xB9" || number == "\xC2\xB2" || number == "\xC2\xB3";
 }
 
+// A control character of the lower range (U+0000 to U+001F) or of the
+// upper one (U+0080 to U+009F, two bytes in UTF-8), which Windows gives the
+// bytes its ANSI code page leaves undefined: the name looks like another
+// on the screen.
+bool StartsWithControlCharacter(std::string_view text) {
+  const auto byte = static_cast<unsigned char>(text[0]);
+  if (byte < 32) return true;
+  return byte == 0xC2 && text.size() > 1 && static_cast<unsigned char>(text[1]) >= 0x80 &&
+         static_cast<unsigned char>(text[1]) <= 0x9F;
+}
+
 }  // namespace
 
 std::optional<std::string> FileStemFault(std::string_view stem) {
   if (stem.empty()) return "is empty";
-  for (const char c : stem) {
-    if (static_cast<unsigned char>(c) < 32) return "holds a control character";
+  for (std::size_t i = 0; i < stem.size(); ++i) {
+    if (StartsWithControlCharacter(stem.substr(i))) return "holds a control character";
+    const char c = stem[i];
     if (std::string_view("<>\"|?*\\/:").find(c) != std::string_view::npos)
       return "holds \"" + std::string(1, c) + "\"";
   }

@@ -54,36 +54,48 @@ void TextInput::SkipLineEndAfterCr() {
 
 bool TextInput::AtEnd() { return Peek() == kEnd; }
 
-void TextInput::ReadLineInto(std::string* line) {
+bool TextInput::ReadLineInto(std::string* line, std::size_t maxBytes) {
   if (AtEnd()) RaiseError(kInputPastEndOfFile, "Line Input");
   // The line is taken from the buffer a run at a time, up to its end or the
   // buffer's.
+  std::size_t room = maxBytes;
   do {
     const char* const begin = buffer_.get() + position_;
     const char* const end = buffer_.get() + size_;
     const char* const stop = LineEnd(begin, end);
+    const auto length = static_cast<std::size_t>(stop - begin);
+    if (length > room) {
+      // The byte after the room is no line end: the line is longer.
+      if (line) line->append(begin, room);
+      position_ += room;
+      return false;
+    }
+    room -= length;
     if (line) line->append(begin, stop);
     position_ = static_cast<std::size_t>(stop - buffer_.get());
     if (stop != end) {
       ++position_;
       if (*stop == '\r') SkipLineEndAfterCr();
-      return;
+      return true;
     }
   } while (Refill());
+  return true;
 }
 
 std::string TextInput::ReadLine() {
   std::string line;
-  ReadLineInto(&line);
+  ReadLine(line);
   return line;
 }
 
-void TextInput::ReadLine(std::string& line) {
+void TextInput::ReadLine(std::string& line) { ReadBoundedLine(line, std::string::npos); }
+
+bool TextInput::ReadBoundedLine(std::string& line, std::size_t maxBytes) {
   line.clear();
-  ReadLineInto(&line);
+  return ReadLineInto(&line, maxBytes);
 }
 
-void TextInput::SkipLine() { ReadLineInto(nullptr); }
+void TextInput::SkipLine() { ReadLineInto(nullptr, std::string::npos); }
 
 template <class Stop>
 int TextInput::TakeUntil(std::string& text, Stop stop) {

@@ -40,6 +40,10 @@ class TextInput {
   std::string ReadLine();
   // The same into `line`, whose storage is reused.
   void ReadLine(std::string& line);
+  // The same for a line of at most `maxBytes` bytes; false for a longer one,
+  // of which only its first `maxBytes` bytes are read (into `line`), so that
+  // a line with no end costs no more than a short one.
+  bool ReadBoundedLine(std::string& line, std::size_t maxBytes);
 
   // Passes over one whole line as ReadLine reads it, without keeping its
   // text, so that a long line costs no memory. Error 62 when nothing is left.
@@ -72,8 +76,9 @@ class TextInput {
   int PeekAfterRefill();
   int Get();
   void SkipLineEndAfterCr();
-  // Reads one line into `line`, or passes over it when `line` is null.
-  void ReadLineInto(std::string* line);
+  // Reads one line into `line`, or passes over it when `line` is null; stops
+  // after `maxBytes` bytes of a longer line and gives false.
+  bool ReadLineInto(std::string* line, std::size_t maxBytes);
   // Appends the characters up to the first for which `stop` holds, a run of
   // the buffer at a time, and consumes that one; gives it, or kEnd.
   template <class Stop>

@@ -9,6 +9,11 @@ namespace porthaven {
 // (MAX_PATH less its closing NUL), and so the longest the saver can read.
 inline constexpr std::size_t kMaxPathLength = 259;
 
+// The longest first line whose stem can name a destination of that length:
+// a byte-order mark, then at most three bytes of the ANSI code page (UTF-8,
+// where the system uses it as one) for each UTF-16 code unit.
+inline constexpr std::size_t kLongestFirstLine = 3 + 3 * kMaxPathLength;
+
 // The first line of a download without the UTF-8 byte-order mark that an
 // editor may have put in front of it.
 std::string_view WithoutByteOrderMark(std::string_view firstLine);

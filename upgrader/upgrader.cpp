@@ -22,10 +22,14 @@ class BorrowedSource : public ByteSource {
 };
 
 // The stem as UTF-8: its bytes are text in the ANSI code page, as every
-// file of the system holds.
+// file of the system holds. A first line too long for any destination is
+// refused once that much of it is read: a download of one line with no end
+// costs no more.
 std::string ReadNameStem(FileInstalling& files, HeldFile& source) {
   TextInput text(std::make_unique<BorrowedSource>(source));
-  return files.UnicodeOfAnsi(std::string(WithoutByteOrderMark(text.ReadLine())));
+  std::string firstLine;
+  if (!text.ReadBoundedLine(firstLine, kLongestFirstLine)) RaiseError(kBadFileNameOrNumber, "Upgrader");
+  return files.UnicodeOfAnsi(std::string(WithoutByteOrderMark(firstLine)));
 }
 
 // A stem that could place the copy outside the Windows directory, under a
@@ -75,6 +79,7 @@ void UpgraderMain(PlatformServices& platform) {
     // builds its copy; the second waits, and the lock goes before the box.
     const auto lock = platform.TakeSessionLock(kUpgradeLockName, kUpgradeLockWaitMilliseconds);
     if (!lock) RaiseError(kPermissionDenied, "Upgrader");
+    RemoveLeftoverCopies(platform, destination);
     CopyFileSafely(platform, platform, std::move(source), destination);
   } catch (const PlatformError& error) {
     platform.ShowMessage(UpgradeFailedText(error.description()), kUpgradeFailedTitle,

@@ -85,6 +85,11 @@ class SimByteSink : public FileRewrite {
 };
 
 fs::path SimulatedPlatform::MapPath(const std::string& windowsPath, const char* operation) const {
+  return WithOwnName(MapPathAsWritten(windowsPath, operation));
+}
+
+fs::path SimulatedPlatform::MapPathAsWritten(const std::string& windowsPath,
+                                             const char* operation) const {
   if (windowsPath.empty() || HasInvalidCharacter(windowsPath)) {
     RaiseError(kBadFileNameOrNumber, operation);
   }

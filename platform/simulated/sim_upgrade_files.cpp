@@ -1,8 +1,8 @@
 // The simulated drive as the upgrader meets it: devices, read-only files,
-// files held open and new files that must not exist yet.
+// files held open, short names and new files that must not exist yet.
 #include <vector>
 
-#include "runtime/latin1.h"
+#include "runtime/western_code_page.h"
 #include "runtime/platform_error.h"
 #include "platform/host/host_file_source.h"
 #include "platform/simulated/simulated_platform.h"
@@ -17,19 +17,72 @@ namespace {
 // between; only a cut scripted by the test changes the file.
 class SimHeldFile : public HeldFile {
  public:
-  SimHeldFile(fs::path hostPath, long long size)
-      : hostPath_(std::move(hostPath)), size_(size), source_(OpenHostFileForReading(hostPath_)) {}
-  std::size_t Read(char* buffer, std::size_t size) override { return source_->Read(buffer, size); }
+  SimHeldFile(fs::path hostPath, long long size, std::uintmax_t& bytesRead)
+      : hostPath_(std::move(hostPath)),
+        size_(size),
+        bytesRead_(bytesRead),
+        source_(OpenHostFileForReading(hostPath_)) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    const std::size_t got = source_->Read(buffer, size);
+    bytesRead_ += got;
+    return got;
+  }
   long long Size() const override { return size_; }
   void Rewind() override { source_ = OpenHostFileForReading(hostPath_); }
 
  private:
   fs::path hostPath_;
   long long size_;
+  std::uintmax_t& bytesRead_;
   std::unique_ptr<ByteSource> source_;
 };
 
+std::string AsciiUpper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
 }  // namespace
+
+std::uintmax_t SimulatedPlatform::BytesReadWhileHeld(const std::string& windowsPath) const {
+  const auto read = bytesReadWhileHeld_.find(HostPath(windowsPath));
+  return read == bytesReadWhileHeld_.end() ? 0 : read->second;
+}
+
+void SimulatedPlatform::GiveShortName(const std::string& windowsPath, const std::string& shortName) {
+  const fs::path own = HostPath(windowsPath);
+  shortNames_[own.parent_path() / AsciiUpper(shortName)] = own;
+}
+
+fs::path SimulatedPlatform::WithOwnName(const fs::path& hostPath) const {
+  const auto alias =
+      shortNames_.find(hostPath.parent_path() / AsciiUpper(hostPath.filename().string()));
+  if (alias == shortNames_.end() || !fs::exists(alias->second)) return hostPath;
+  return alias->second;
+}
+
+bool SimulatedPlatform::NamedByItsShortName(const std::string& path) {
+  const fs::path written = MapPathAsWritten(path, "Dir");
+  return WithOwnName(written) != written;
+}
+
+std::vector<std::string> SimulatedPlatform::RegularFilesIn(const std::string& directory) {
+  const fs::path host = MapPath(directory, "Dir");
+  if (!fs::is_directory(host)) RaiseError(kPathNotFound, "Dir");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(host)) {
+    if (entry.is_regular_file() && !entry.is_symlink() && !devices_.count(entry.path()))
+      names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+void SimulatedPlatform::RemoveUnicodeFile(const std::string& path) {
+  // As the system's call, which takes no read-only file away.
+  if (IsReadOnly(path)) RaiseError(kPathFileAccessError, "Kill");
+  RemoveFile(path);
+}
 
 void SimulatedPlatform::AddDevice(const std::string& windowsPath) {
   devices_.insert(HostPath(windowsPath));
@@ -48,7 +101,7 @@ void SimulatedPlatform::CutWhenHeld(const std::string& windowsPath, std::uintmax
 }
 
 std::string SimulatedPlatform::UnicodeOfAnsi(const std::string& ansiText) {
-  return Latin1AsUtf8(ansiText);
+  return WesternAnsiAsUtf8(ansiText);
 }
 
 // As the system does: a relative path starts in the current directory, "."
@@ -95,7 +148,7 @@ std::unique_ptr<HeldFile> SimulatedPlatform::OpenHeldFile(const std::string& pat
     fs::resize_file(host, cut->second);
     cutWhenHeld_.erase(cut);
   }
-  return std::make_unique<SimHeldFile>(host, size);
+  return std::make_unique<SimHeldFile>(host, size, bytesReadWhileHeld_[host]);
 }
 
 std::unique_ptr<ByteSink> SimulatedPlatform::CreateNewFile(const std::string& path) {

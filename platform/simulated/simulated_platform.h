@@ -123,6 +123,12 @@ class SimulatedPlatform : public PlatformServices {
   // by a writer on a drive that does not keep writers out: the holder has
   // seen its full size.
   void CutWhenHeld(const std::string& windowsPath, std::uintmax_t bytes);
+  // How many bytes the program has read of this file through held files.
+  std::uintmax_t BytesReadWhileHeld(const std::string& windowsPath) const;
+  // The file answers to this short (8.3) name too, in any case, in its
+  // directory, for as long as it exists, as the system gives one to a long
+  // name; only the file's own name is listed.
+  void GiveShortName(const std::string& windowsPath, const std::string& shortName);
 
   // StartProgram starts any program whose file exists on the simulated drive
   // and raises error 53 for any other.
@@ -192,15 +198,17 @@ class SimulatedPlatform : public PlatformServices {
   std::unique_ptr<FileRewrite> OpenFileForRewriting(const std::string& path) override;
   std::unique_ptr<SessionLock> TakeSessionLock(const std::string& name,
                                                int waitMilliseconds) override;
-  // The simulated system's ANSI code page is ISO 8859-1.
+  // The simulated system's ANSI code page is Windows' Western one (1252).
   std::string UnicodeCommandLine() override { return commandLine_; }
   std::string UnicodeOfAnsi(const std::string& ansiText) override;
   std::string FullPathOf(const std::string& path) override;
   FileKind KindOfFile(const std::string& path) override;
+  bool NamedByItsShortName(const std::string& path) override;
+  std::vector<std::string> RegularFilesIn(const std::string& directory) override;
   std::unique_ptr<HeldFile> OpenHeldFile(const std::string& path) override;
   std::unique_ptr<ByteSink> CreateNewFile(const std::string& path) override;
   void MoveOver(const std::string& from, const std::string& to) override;
-  void RemoveUnicodeFile(const std::string& path) override { RemoveFile(path); }
+  void RemoveUnicodeFile(const std::string& path) override;
   Date Today() override;
   TimeOfDay TimeNow() override;
   double SecondsSinceMidnight() override;
@@ -228,6 +236,10 @@ class SimulatedPlatform : public PlatformServices {
 
  private:
   std::filesystem::path MapPath(const std::string& windowsPath, const char* operation) const;
+  // The host path as written, each name taken as the file's own.
+  std::filesystem::path MapPathAsWritten(const std::string& windowsPath, const char* operation) const;
+  // The file's own path when the last name of `hostPath` is a short one.
+  std::filesystem::path WithOwnName(const std::filesystem::path& hostPath) const;
   bool InClosedDirectory(const std::filesystem::path& hostPath) const;
   // In a closed directory and not an existing file allowed to be written.
   bool ClosedToChange(const std::filesystem::path& hostPath) const;
@@ -261,6 +273,9 @@ class SimulatedPlatform : public PlatformServices {
   std::set<std::filesystem::path> devices_;
   std::set<std::filesystem::path> readOnly_;
   std::map<std::filesystem::path, std::uintmax_t> cutWhenHeld_;
+  std::map<std::filesystem::path, std::uintmax_t> bytesReadWhileHeld_;
+  // By directory and short name in capitals, the file's own path.
+  std::map<std::filesystem::path, std::filesystem::path> shortNames_;
   std::optional<FileStep> failingStep_;
   std::vector<MessageBoxRecord> messageBoxes_;
   std::vector<ShellRecord> shellCalls_;

@@ -63,6 +63,8 @@ class Win32Platform : public PlatformServices {
   std::string UnicodeOfAnsi(const std::string& ansiText) override;
   std::string FullPathOf(const std::string& path) override;
   FileKind KindOfFile(const std::string& path) override;
+  bool NamedByItsShortName(const std::string& path) override;
+  std::vector<std::string> RegularFilesIn(const std::string& directory) override;
   std::unique_ptr<HeldFile> OpenHeldFile(const std::string& path) override;
   std::unique_ptr<ByteSink> CreateNewFile(const std::string& path) override;
   void MoveOver(const std::string& from, const std::string& to) override;

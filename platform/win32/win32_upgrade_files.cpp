@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/platform_error.h"
 #include "win32_errors.h"
@@ -123,6 +124,53 @@ FileKind Win32Platform::KindOfFile(const std::string& path) {
   const FileKind kind = KindOfHandle(file);
   CloseHandle(file);
   return kind;
+}
+
+bool Win32Platform::NamedByItsShortName(const std::string& path) {
+  const std::wstring wide = WidePath(path);
+  std::wstring full(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        GetLongPathNameW(wide.c_str(), full.data(), static_cast<DWORD>(full.size()));
+    if (length == 0) {
+      const DWORD error = GetLastError();
+      if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return false;
+      RaiseError(ErrorNumberOfWin32Error(error), "Dir");
+    }
+    const bool fits = length < full.size();
+    full.resize(length);
+    if (fits) break;
+  }
+  const auto lastPart = [](const std::wstring& text) {
+    return text.substr(text.find_last_of(L"\\/") + 1);
+  };
+  const std::wstring asked = lastPart(wide);
+  const std::wstring own = lastPart(full);
+  // The system's own comparison of file names: case aside, nothing else.
+  return CompareStringOrdinal(asked.c_str(), static_cast<int>(asked.size()), own.c_str(),
+                              static_cast<int>(own.size()), TRUE) != CSTR_EQUAL;
+}
+
+std::vector<std::string> Win32Platform::RegularFilesIn(const std::string& directory) {
+  WIN32_FIND_DATAW found;
+  // The basic information leaves out the short names, which are not asked for.
+  HANDLE search = FindFirstFileExW(WidePath(directory + "\\*").c_str(), FindExInfoBasic, &found,
+                                   FindExSearchNameMatch, nullptr, 0);
+  std::vector<std::string> names;
+  if (search == INVALID_HANDLE_VALUE) {
+    if (GetLastError() == ERROR_FILE_NOT_FOUND) return names;  // an empty drive's root
+    RaiseLastWin32Error("Dir");
+  }
+  // A reparse point (a link, a junction) is not a file of the directory.
+  constexpr DWORD kNotRegular =
+      FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+  do {
+    if (!(found.dwFileAttributes & kNotRegular)) names.push_back(Utf8Of(found.cFileName));
+  } while (FindNextFileW(search, &found));
+  const DWORD ended = GetLastError();
+  FindClose(search);
+  if (ended != ERROR_NO_MORE_FILES) RaiseError(ErrorNumberOfWin32Error(ended), "Dir");
+  return names;
 }
 
 std::unique_ptr<HeldFile> Win32Platform::OpenHeldFile(const std::string& path) {

@@ -104,6 +104,18 @@ TEST(LoadReport, WarnsOfFirstLinesThatNameAnotherFileOrNone) {
       {"com0", {refused("com0.sdf", "is a device's name")}},
       {"lpt1.old", {refused("lpt1.old.sdf", "is a device's name")}},
       {"COM\xB9", {refused("COM\xB9.sdf", "is a device's name")}},
+      // The bytes the Western code page leaves undefined are the upper
+      // control characters, which the upgrader refuses; the others of
+      // 0x80 to 0x9F are letters and signs.
+      {"porthaven\x81", {refused("porthaven\x81.sdf", "holds a control character")}},
+      {"porthaven\x8D", {refused("porthaven\x8D.sdf", "holds a control character")}},
+      {"porthaven\x8F", {refused("porthaven\x8F.sdf", "holds a control character")}},
+      {"\x90porthaven", {refused("\x90porthaven.sdf", "holds a control character")}},
+      {"port\x9Dhaven", {refused("port\x9Dhaven.sdf", "holds a control character")}},
+      {"porthaven\x80", {"the first line \"porthaven\x80\" is not \"porthaven\": the upgrader installs the "
+                         "file as \"porthaven\x80.sdf\"" + notOurs}},
+      {"porthaven\x9F", {"the first line \"porthaven\x9F\" is not \"porthaven\": the upgrader installs the "
+                         "file as \"porthaven\x9F.sdf\"" + notOurs}},
       {"COM10", {"the first line \"COM10\" is not \"porthaven\": the upgrader installs the file as "
                  "\"COM10.sdf\"" + notOurs}},
   };

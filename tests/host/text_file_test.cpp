@@ -132,5 +132,52 @@ TEST(FieldRule, ReadsALongFieldWithoutTakingWhatFollows) {
   }
 }
 
+// A line of up to the bound is read whole, whatever ends it and wherever the
+// reads are cut; a longer one is refused after the bound, and the next read
+// goes on from there.
+TEST(LineInput, ReadsABoundedLineOrRefusesALongerOne) {
+  struct Case {
+    std::string bytes;
+    bool fits;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"12345\r\nnext", true, "12345"},
+      {"12345\rnext", true, "12345"},
+      {"12345\nnext", true, "12345"},
+      {"12345", true, "12345"},
+      {"\r\nnext", true, ""},
+      {"123456\r\nnext", false, "12345"},
+      {"123456", false, "12345"},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t step : {1u, 2u, 5u, 6u, 100u}) {
+      SCOPED_TRACE(testing::Message() << testing::PrintToString(c.bytes) << ", reads of " << step);
+      TextInput input = Open(c.bytes, step);
+      std::string line = "left over";
+      EXPECT_EQ(input.ReadBoundedLine(line, 5), c.fits);
+      EXPECT_EQ(line, c.line);
+      if (c.fits && c.bytes.ends_with("next")) {
+        EXPECT_EQ(input.ReadLine(), "next");
+      }
+      if (!c.fits) {
+        EXPECT_EQ(input.ReadLine(), c.bytes.substr(5, 1));
+      }
+    }
+  }
+}
+
+// A line of 20 MB with no end costs the reader its bound and one
+// buffer of the file, no more.
+TEST(LineInput, TakesNoMoreOfALineWithNoEndThanItsBound) {
+  auto source = std::make_unique<MemorySource>(std::string(20 * 1024 * 1024, 's'), 1u << 20);
+  const MemorySource& file = *source;
+  TextInput input(std::move(source));
+  std::string line;
+  EXPECT_FALSE(input.ReadBoundedLine(line, 780));
+  EXPECT_EQ(line, std::string(780, 's'));
+  EXPECT_LE(file.HandedOut(), 780u + 16 * 1024);
+}
+
 }  // namespace
 }  // namespace porthaven

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -209,6 +211,21 @@ TEST(Upgrader, FailureShowsTheFirstErrorAndLeavesTheOldDatabaseWhole) {
   }
 }
 
+// Another program's file in the Windows directory.
+constexpr const char* kOtherProgramsFile = "C:\\WINDOWS\\otherclub_fixtures.sdf";
+constexpr const char* kOtherProgramsBytes = "otherclub\r\nanother program's fixtures";
+
+// Each file of the Windows directory by its name, with its bytes ("<dir>"
+// for a directory).
+std::map<std::string, std::string> WindowsDirectoryFiles(const SimulatedPlatform& sim) {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : sim.FilesIn("C:\\WINDOWS")) {
+    const std::string path = "C:\\WINDOWS\\" + name;
+    files[name] = std::filesystem::is_directory(sim.HostPath(path)) ? "<dir>" : sim.ReadFile(path);
+  }
+  return files;
+}
+
 // The Windows directory holds only the older database, whole: nothing was
 // written there, no temporary file either.
 void ExpectOlderDatabaseAlone(const SimulatedPlatform& sim) {
@@ -267,29 +284,43 @@ TEST(Upgrader, JudgesTheStemBeforeAnythingIsWritten) {
       {"console", "console.sdf"},
       {"nul-fc", "nul-fc.sdf"},
       {"com\xB4", "com\xC2\xB4.sdf"},
-      // Text in the ANSI code page, ISO 8859-1 on the simulated system.
+      // Text in the ANSI code page, Windows' Western one on the simulated
+      // system.
       {"caf\xE9", "caf\xC3\xA9.sdf"},
+      {"porthaven\x80", "porthaven\xE2\x82\xAC.sdf"},
+      {"porthaven\x9F", "porthaven\xC5\xB8.sdf"},
+      // The bytes that code page leaves undefined are control characters.
+      {"porthaven\x81", nullptr},
+      {"porthaven\x8D", nullptr},
+      {"porthaven\x8F", nullptr},
+      {"\x90porthaven", nullptr},
+      {"port\x9Dhaven", nullptr},
+      // Short names of the files there, in any case: each is another file.
+      {"PORTHA~1", nullptr},
+      {"portha~1", nullptr},
+      {"OTHE~1K1", nullptr},
+      {"Othe~1k1", nullptr},
+      {"PORTHA~2", "PORTHA~2.sdf"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "first line \"" << c.firstLine << "\" (" << c.firstLine.size()
                                     << " bytes)");
     SimulatedPlatform sim;
     sim.WriteFile(kInstalled, kOlderDatabase);
+    sim.GiveShortName(kInstalled, "PORTHA~1.SDF");
+    sim.WriteFile(kOtherProgramsFile, kOtherProgramsBytes);
+    sim.GiveShortName(kOtherProgramsFile, "OTHE~1K1.SDF");
+    std::map<std::string, std::string> expected = WindowsDirectoryFiles(sim);
     const std::string bytes = c.firstLine + "\r\n2026,1,1,7\r\nEnd Ads";
     sim.WriteFile(kDownload, bytes);
     RunUpgrader(sim, kDownload);
     if (!c.installedName) {
       ExpectOnlyBox(sim, 16, "Screensaver upgrade", kFailurePrefix + "Bad file name or number");
-      ExpectOlderDatabaseAlone(sim);
-      continue;
+    } else {
+      ExpectOnlyBox(sim, 64, "Screensaver upgraded!", "Your screensaver has been upgraded!");
+      expected[c.installedName] = bytes;
     }
-    ExpectOnlyBox(sim, 64, "Screensaver upgraded!", "Your screensaver has been upgraded!");
-    const std::string installed = std::string("C:\\WINDOWS\\") + c.installedName;
-    EXPECT_EQ(sim.ReadFile(installed), bytes);
-    if (installed != kInstalled) {
-      EXPECT_EQ(sim.ReadFile(kInstalled), kOlderDatabase);
-    }
-    EXPECT_EQ(sim.FilesIn("C:\\WINDOWS").size(), installed == kInstalled ? 1u : 2u);
+    EXPECT_EQ(WindowsDirectoryFiles(sim), expected);
   }
 }
 
@@ -366,13 +397,14 @@ TEST(Upgrader, PassesOverTemporaryNamesThatAreTakenAndLeavesThemAlone) {
   // The first name tried is number 0x8000 for a draw of one half.
   const std::string taken = TemporaryCopyPath(kInstalled, 0x8000);
   for (const bool directory : {false, true}) {
-    SCOPED_TRACE(directory ? "a directory has the name" : "a file has the name");
+    SCOPED_TRACE(directory ? "a directory has the name" : "a file that cannot be removed has the name");
     SimulatedPlatform sim;
     sim.WriteFile(kInstalled, kOlderDatabase);
     if (directory) {
       std::filesystem::create_directories(sim.HostPath(taken));
     } else {
       sim.WriteFile(taken, "another run's copy");
+      sim.MakeReadOnly(taken);
     }
     const std::string bytes = DownloadBytes("porthaven");
     sim.WriteFile(kDownload, bytes);
@@ -391,10 +423,14 @@ TEST(Upgrader, GivesUpWithError52WhenEveryTemporaryNameIsTaken) {
   SimulatedPlatform sim;
   sim.WriteFile(kInstalled, kOlderDatabase);
   sim.WriteFile(kDownload, DownloadBytes("porthaven"));
-  // The names tried wrap round from the last number to the first.
+  // The names tried wrap round from the last number to the first. Files
+  // that cannot be removed hold them.
   const unsigned first = 0xFFFF - kTemporaryNameTries / 2;
-  for (unsigned i = 0; i < kTemporaryNameTries; ++i)
-    sim.WriteFile(TemporaryCopyPath(kInstalled, (first + i) & 0xFFFF), "taken");
+  for (unsigned i = 0; i < kTemporaryNameTries; ++i) {
+    const std::string taken = TemporaryCopyPath(kInstalled, (first + i) & 0xFFFF);
+    sim.WriteFile(taken, "taken");
+    sim.MakeReadOnly(taken);
+  }
   sim.ScriptRandom({static_cast<float>(first) / 0x10000});
   RunUpgrader(sim, kDownload);
   ExpectOnlyBox(sim, 16, "Screensaver upgrade", kFailurePrefix + "Bad file name or number");
@@ -418,6 +454,96 @@ TEST(Upgrader, InstallsAReadOnlyDownloadAsAWritableFile) {
     EXPECT_EQ(sim.ReadFile(kInstalled), bytes);
     EXPECT_FALSE(sim.IsReadOnly(kInstalled));
     EXPECT_TRUE(sim.IsReadOnly(kDownload));
+  }
+}
+
+// A first line longer than any stem can be is refused as soon as that much
+// of it is read, however long the file: neither the rest of the line nor
+// what may follow it is read.
+TEST(Upgrader, RefusesAFirstLineTooLongForAnyStemWithoutReadingItWhole) {
+  const std::string longLine(20'000'000, 's');
+  for (const std::string& rest : {std::string(), std::string("\r\n2026,1,1,7\r\nEnd Ads")}) {
+    SCOPED_TRACE(rest.empty() ? "no line end" : "a line end after it");
+    SimulatedPlatform sim;
+    sim.WriteFile(kInstalled, kOlderDatabase);
+    sim.WriteFile(kDownload, longLine + rest);
+    RunUpgrader(sim, kDownload);
+    ExpectOnlyBox(sim, 16, "Screensaver upgrade", kFailurePrefix + "Bad file name or number");
+    ExpectOlderDatabaseAlone(sim);
+    EXPECT_LT(sim.BytesReadWhileHeld(kDownload), 64u * 1024);
+  }
+}
+
+// Notes, for each file removed, whether the upgrade lock was held then.
+class RemovalWatchingPlatform : public SimulatedPlatform {
+ public:
+  void RemoveUnicodeFile(const std::string& path) override {
+    removals.emplace_back(path, SessionLockHeld(kUpgradeLockName));
+    SimulatedPlatform::RemoveUnicodeFile(path);
+  }
+  std::vector<std::pair<std::string, bool>> removals;
+};
+
+// Runs that were stopped half-way (killed, or ended with the session) left
+// their temporary files; the next upgrade removes them while it holds the
+// lock, when no other run can be copying, and leaves every other file,
+// whatever its name, where it is.
+TEST(Upgrader, RemovesTheTemporaryFilesOfStoppedRunsAndNothingElse) {
+  const std::vector<std::string> leftovers = {"~ph0000.tmp", "~ph8001.tmp", "~phbeef.tmp", "~phffff.tmp"};
+  const std::vector<std::string> others = {
+      "~PH8002.TMP", "~ph8002.TMP", "~ph12345.tmp", "~ph123.tmp", "~ph12g4.tmp", "~ph1234.tmp.bak",
+      "~ph1234.tm", "x~ph1234.tmp", "ph1234.tmp", "~ph 1234.tmp", "~phBEEF.tmp", "otherclub.tmp"};
+  RemovalWatchingPlatform sim;
+  sim.WriteFile(kInstalled, kOlderDatabase);
+  for (const std::string& name : leftovers) sim.WriteFile("C:\\WINDOWS\\" + name, "half a copy");
+  for (const std::string& name : others) sim.WriteFile("C:\\WINDOWS\\" + name, "another program's");
+  // One of the names, but no regular file, or one that cannot be removed.
+  sim.WriteFile("C:\\WINDOWS\\~ph4444.tmp\\inside.txt", "kept");
+  sim.WriteFile("C:\\WINDOWS\\~ph5555.tmp", "read-only");
+  sim.MakeReadOnly("C:\\WINDOWS\\~ph5555.tmp");
+  // Beside no destination of this run.
+  sim.WriteFile("C:\\PORTHAVEN\\~ph6666.tmp", "elsewhere");
+  std::map<std::string, std::string> kept = WindowsDirectoryFiles(sim);
+  for (const std::string& name : leftovers) kept.erase(name);
+  const std::string bytes = DownloadBytes("porthaven");
+  sim.WriteFile(kDownload, bytes);
+  sim.ScriptRandom({0.5f});  // its own temporary file would be ~ph8000.tmp
+  RunUpgrader(sim, kDownload);
+
+  ExpectOnlyBox(sim, 64, "Screensaver upgraded!", "Your screensaver has been upgraded!");
+  kept["porthaven.sdf"] = bytes;
+  EXPECT_EQ(WindowsDirectoryFiles(sim), kept);
+  EXPECT_EQ(sim.ReadFile("C:\\WINDOWS\\~ph4444.tmp\\inside.txt"), "kept");
+  EXPECT_EQ(sim.ReadFile("C:\\PORTHAVEN\\~ph6666.tmp"), "elsewhere");
+  std::vector<std::string> removed;
+  for (const auto& [path, underLock] : sim.removals) {
+    EXPECT_TRUE(underLock) << path;
+    removed.push_back(path.substr(path.find_last_of('\\') + 1));
+  }
+  std::sort(removed.begin(), removed.end());
+  // The read-only one was tried, and stays.
+  std::vector<std::string> tried = leftovers;
+  tried.push_back("~ph5555.tmp");
+  std::sort(tried.begin(), tried.end());
+  EXPECT_EQ(removed, tried);
+}
+
+// Without the lock another run may be copying into any of those files: a
+// run that does not get it, or stops before it takes it, removes none.
+TEST(Upgrader, RemovesNoTemporaryFileWithoutTheLock) {
+  for (const bool lockHeldElsewhere : {true, false}) {
+    SCOPED_TRACE(lockHeldElsewhere ? "another run holds the lock" : "the stem is refused");
+    SimulatedPlatform sim;
+    sim.WriteFile(kInstalled, kOlderDatabase);
+    const std::string copying = TemporaryCopyPath(kInstalled, 0x1234);
+    sim.WriteFile(copying, "another run's copy so far");
+    if (lockHeldElsewhere) sim.HoldSessionLockElsewhere(kUpgradeLockName);
+    sim.WriteFile(kDownload, DownloadBytes(lockHeldElsewhere ? "porthaven" : "porthaven."));
+    RunUpgrader(sim, kDownload);
+    ExpectOnlyBox(sim, 16, "Screensaver upgrade",
+                  kFailurePrefix + (lockHeldElsewhere ? "Permission denied" : "Bad file name or number"));
+    EXPECT_EQ(sim.ReadFile(copying), "another run's copy so far");
+    EXPECT_EQ(sim.ReadFile(kInstalled), kOlderDatabase);
   }
 }
 
