@@ -187,6 +187,10 @@ TEST(LoadReport, WarnsOfLinesThatAreReadOtherwiseThanTheyLook) {
        {{1, "the upgrader refuses the file with \"Bad file name or number\": it installs the file "
             "under its first line, and no file can be named \"porthaven .sdf\": the line ends in "
             "a blank"}}},
+      {"a first line with a control character that looks like nothing", FixtureFileBytes("first_line_control.sdf"),
+       {{1, "the upgrader refuses the file with \"Bad file name or number\": it installs the file "
+            "under its first line, and no file can be named \"porthaven\x81.sdf\": the line holds a "
+            "control character"}}},
       {"a byte-order mark", FixtureFileBytes("byte_order_mark.sdf"),
        {{1, "the file starts with a UTF-8 byte-order mark, so it was saved as UTF-8: the saver reads "
             "ANSI text, and shows each letter beyond plain ASCII as two or three others; save the "

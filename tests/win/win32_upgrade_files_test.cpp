@@ -36,7 +36,7 @@ class UpgradeFilesTest : public ::testing::Test {
     ASSERT_TRUE(CreateDirectoryW(Wide(folder_).c_str(), nullptr));
   }
   void TearDown() override {
-    for (const char* name : {"a.sdf", "b.sdf", "new.sdf"}) {
+    for (const char* name : {"a.sdf", "b.sdf", "new.sdf", "otherclub_fixtures.sdf"}) {
       SetFileAttributesW(Wide(Path(name)).c_str(), FILE_ATTRIBUTE_NORMAL);
       DeleteFileW(Wide(Path(name)).c_str());
     }
@@ -171,6 +171,41 @@ TEST_F(UpgradeFilesTest, AMoveReplacesARegularFileReadOnlyOrNot) {
   EXPECT_EQ(Attributes("a.sdf"), INVALID_FILE_ATTRIBUTES);
 }
 
+TEST_F(UpgradeFilesTest, AReadOnlyFileIsNotRemoved) {
+  WriteBytes("a.sdf", "kept");
+  ASSERT_TRUE(SetFileAttributesW(Wide(Path("a.sdf")).c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_EQ(RaisedError([&] { platform_.RemoveUnicodeFile(Path("a.sdf")); }), kPathFileAccessError);
+  EXPECT_EQ(ReadAll(*platform_.OpenHeldFile(Path("a.sdf"))), "kept");
+}
+
+TEST_F(UpgradeFilesTest, AFileIsToldFromAnotherThatAnswersByItsShortName) {
+  WriteBytes("otherclub_fixtures.sdf", "another program's");
+  WriteBytes("a.sdf", "short already");
+  wchar_t shortPath[MAX_PATH];
+  ASSERT_GT(GetShortPathNameW(Wide(Path("otherclub_fixtures.sdf")).c_str(), shortPath, MAX_PATH), 0u);
+  const std::wstring shortWide = shortPath;
+  const std::wstring shortName = shortWide.substr(shortWide.find_last_of(L'\\') + 1);
+  char utf8[4 * MAX_PATH];
+  ASSERT_GT(WideCharToMultiByte(CP_UTF8, 0, shortName.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr), 0);
+  ASSERT_NE(std::string(utf8), "otherclub_fixtures.sdf") << "the system gave the file no short name";
+  // The short name opens the other file.
+  EXPECT_EQ(ReadAll(*platform_.OpenHeldFile(Path(utf8))), "another program's");
+  EXPECT_TRUE(platform_.NamedByItsShortName(Path(utf8)));
+  for (const char* name : {"otherclub_fixtures.sdf", "OtherClub_Fixtures.SDF", "a.sdf", "A.SDF", "missing.sdf"})
+    EXPECT_FALSE(platform_.NamedByItsShortName(Path(name))) << name;
+  EXPECT_FALSE(platform_.NamedByItsShortName(Path("nowhere\\a.sdf")));
+}
+
+TEST_F(UpgradeFilesTest, OnlyRegularFilesAreListed) {
+  WriteBytes("a.sdf", "a");
+  WriteBytes("otherclub_fixtures.sdf", "b");
+  ASSERT_TRUE(CreateDirectoryW(Wide(Path("folder.sdf")).c_str(), nullptr));
+  std::vector<std::string> names = platform_.RegularFilesIn(folder_);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.sdf", "otherclub_fixtures.sdf"}));
+  EXPECT_NE(RaisedError([&] { platform_.RegularFilesIn(Path("nowhere")); }), 0);
+}
+
 TEST_F(UpgradeFilesTest, FullPathsShowWhatTheSystemDropsOrAdds) {
   struct Case {
     std::string path;
@@ -192,6 +227,9 @@ TEST_F(UpgradeFilesTest, AnsiTextBecomesUnicode) {
   EXPECT_EQ(platform_.UnicodeOfAnsi(std::string("a\0b", 3)), std::string("a\0b", 3));
   if (GetACP() != 1252) GTEST_SKIP() << "the checks below are for code page 1252";
   EXPECT_EQ(platform_.UnicodeOfAnsi("caf\xE9 \xB9\x80"), "café ¹€");
+  // The bytes the code page leaves undefined are the control characters of
+  // their numbers, which the stem rule refuses.
+  EXPECT_EQ(platform_.UnicodeOfAnsi("\x81\x8D\x8F\x90\x9D"), "\u0081\u008D\u008F\u0090\u009D");
 }
 
 }  // namespace
