@@ -274,3 +274,144 @@ e2e_case upgrader-long-stem "upgrader: a stem of 244 characters (a 259-character
   upgrader_long_stem
 e2e_case upgrader-read-only-download "upgrader: a read-only download installs as a writable C:\\windows\\porthaven.sdf, which the next upgrade replaces" \
   upgrader_read_only_download
+
+# A run killed while it copies (a crash, a log-off, Task Manager) leaves its
+# temporary file; the next upgrade removes it, installs its own download
+# whole and leaves no temporary file either.
+upgrader_killed_copy() {
+  upgrader_clear_windows_directory
+  install_programs upgrader.exe
+  printf 'porthaven\r\nthe older one\r\n' >"$(upgrader_installed)"
+  cp "$(upgrader_installed)" "$E2E_CASE_DIR/older.sdf"
+  # Sparse on this disk, its copy still takes a second or two.
+  printf 'porthaven\r\n' | write_fixture large.sdf --raw
+  truncate -s 1G "$E2E_INSTALL_DIR/large.sdf"
+  start_program upgrader.exe "$E2E_INSTALL_WINDIR\\large.sdf"
+  local killed=$E2E_PROGRAM_PID deadline=$((SECONDS + E2E_TIMEOUT))
+  until [ -n "$(upgrader_temporaries)" ]; do
+    e2e_program_running || e2e_fail "the upgrader ended before its copy was seen"
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no temporary file in C:\\windows within ${E2E_TIMEOUT}s"
+    sleep 0.01
+  done
+  kill -KILL "$killed"
+  wait "$killed" 2>/dev/null || true
+  rm -f "$E2E_INSTALL_DIR/large.sdf"
+  [ -n "$(upgrader_temporaries)" ] ||
+    e2e_fail "the killed upgrader left no temporary file: it had finished its copy"
+  cmp -s "$(upgrader_installed)" "$E2E_CASE_DIR/older.sdf" ||
+    e2e_fail "the killed run changed C:\\windows\\porthaven.sdf"
+
+  upgrader_write_download
+  start_program upgrader.exe "$E2E_INSTALL_WINDIR\\team.sdf"
+  wait_for_box "Screensaver upgraded!"
+  cmp "$E2E_INSTALL_DIR/team.sdf" "$(upgrader_installed)" ||
+    e2e_fail "C:\\windows\\porthaven.sdf is not a copy of the download"
+  upgrader_expect_no_temporary
+  press OK
+  expect_exit 0
+  upgrader_clear_windows_directory
+}
+
+# upgrader_short_name FILE: the short (8.3) name that the system gives the
+# file FILE of C:\windows, as `dir /x` lists it beside the file's own name.
+upgrader_short_name() {
+  local listing=$E2E_CASE_DIR/dir-x.txt
+  wine cmd /c dir /x "C:\\windows\\$1" </dev/null >"$listing" 2>/dev/null || true
+  tr -d '\r' <"$listing" | awk -v name="$1" '$NF == name { print $(NF - 1) }'
+}
+
+# Another program's file in C:\windows, and the installed database, answer
+# to their short names too: a download whose first line is such a name is
+# refused, and neither file changes.
+upgrader_short_name_stem() {
+  upgrader_clear_windows_directory
+  install_programs upgrader.exe
+  local other
+  other=$(upgrader_windows)/otherclub_fixtures.sdf
+  printf "otherclub\\r\\nanother program's fixtures\\r\\n" >"$other"
+  printf 'porthaven\r\nthe installed one\r\n' >"$(upgrader_installed)"
+  local file short
+  for file in otherclub_fixtures.sdf porthaven.sdf; do
+    short=$(upgrader_short_name "$file")
+    case $short in
+      *~*.SDF) ;;
+      *) e2e_fail "no short name for C:\\windows\\$file in the listing:" "$(cat "$E2E_CASE_DIR/dir-x.txt")" ;;
+    esac
+    printf '%s\r\nPorthaven v Eastwick\r\nEnd Ads' "${short%.SDF}" | write_fixture short.sdf --raw
+    upgrader_refuses "$E2E_INSTALL_WINDIR\\short.sdf" "Bad file name or number"
+  done
+  rm -f "$other"
+  upgrader_clear_windows_directory
+}
+
+# The most memory the running upgrader has taken so far, in kB.
+upgrader_peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$E2E_PROGRAM_PID/status"; }
+
+# upgrader_refused_peak DOWNLOAD: the download is refused with error 52 and
+# nothing in C:\windows changes; UPGRADER_PEAK_KB is then the run's peak
+# memory, UPGRADER_BOX_MS the milliseconds it took to show its box.
+upgrader_refused_peak() {
+  local before=$E2E_CASE_DIR/windows.before after=$E2E_CASE_DIR/windows.after started
+  upgrader_windows_snapshot >"$before"
+  started=$(date +%s%N)
+  start_program upgrader.exe "$1"
+  wait_for_box "Screensaver upgrade"
+  UPGRADER_BOX_MS=$((($(date +%s%N) - started) / 1000000))
+  UPGRADER_PEAK_KB=$(upgrader_peak_kb)
+  expect_box_text "${UPGRADER_FAILED_PREFIX}Bad file name or number"
+  upgrader_windows_snapshot >"$after"
+  cmp -s "$before" "$after" || e2e_fail "C:\\windows changed for $1:" "$(diff "$before" "$after")"
+  press OK
+  expect_exit 0
+}
+
+# A download of one 300 MB line with no end is refused at once, and its run
+# takes no more memory than one of a short line that is refused: the line
+# is not read whole. The figures go to the case's memory.txt.
+upgrader_endless_first_line() {
+  upgrader_clear_windows_directory
+  install_programs upgrader.exe
+  local short_kb short_ms
+  printf 'porthaven.\r\nEnd Ads' | write_fixture short.sdf --raw
+  upgrader_refused_peak "$E2E_INSTALL_WINDIR\\short.sdf"
+  short_kb=$UPGRADER_PEAK_KB short_ms=$UPGRADER_BOX_MS
+  head -c 300000000 /dev/zero | tr '\0' s | write_fixture endless.sdf --raw
+  upgrader_refused_peak "$E2E_INSTALL_WINDIR\\endless.sdf"
+  rm -f "$E2E_INSTALL_DIR/endless.sdf"
+  printf 'a short first line: peak %s kB, box after %s ms\na 300 MB one: peak %s kB, box after %s ms\n' \
+    "$short_kb" "$short_ms" "$UPGRADER_PEAK_KB" "$UPGRADER_BOX_MS" >"$E2E_CASE_DIR/memory.txt"
+  [ "$UPGRADER_PEAK_KB" -le $((short_kb + 32 * 1024)) ] ||
+    e2e_fail "the run of the 300 MB first line took $UPGRADER_PEAK_KB kB at its peak, that of a short one $short_kb kB"
+}
+
+# First lines with a byte that the Western code page leaves undefined, which
+# Windows reads as a control character of the upper range: each is refused
+# and nothing changes. The euro sign (0x80) is a character like others.
+upgrader_control_stem() {
+  upgrader_clear_windows_directory
+  install_programs upgrader.exe
+  printf 'porthaven\r\nthe installed one\r\n' >"$(upgrader_installed)"
+  local byte
+  for byte in 81 8d 8f 90 9d; do
+    printf "porthaven\\x${byte}\\r\\nPorthaven v Eastwick\\r\\nEnd Ads" | write_fixture control.sdf --raw
+    upgrader_refuses "$E2E_INSTALL_WINDIR\\control.sdf" "Bad file name or number"
+  done
+  printf 'porthaven\x80\r\nEnd Ads' | write_fixture euro.sdf --raw
+  start_program upgrader.exe "$E2E_INSTALL_WINDIR\\euro.sdf"
+  wait_for_box "Screensaver upgraded!"
+  cmp "$E2E_INSTALL_DIR/euro.sdf" "$(upgrader_windows)/porthaven€.sdf" ||
+    e2e_fail "C:\\windows\\porthaven€.sdf is not a copy of the download"
+  press OK
+  expect_exit 0
+  rm -f "$(upgrader_windows)/porthaven€.sdf"
+  upgrader_clear_windows_directory
+}
+
+e2e_case upgrader-killed-copy "upgrader: the temporary file of a run killed while it copies goes at the next upgrade, which installs whole" \
+  upgrader_killed_copy
+e2e_case upgrader-short-name-stem "upgrader: a first line that is the short name of another program's file or of porthaven.sdf is refused; neither changes" \
+  upgrader_short_name_stem
+e2e_case upgrader-endless-first-line "upgrader: a 300 MB first line with no end is refused at once, in no more memory than a short one" \
+  upgrader_endless_first_line
+e2e_case upgrader-control-stem "upgrader: a first line with 0x81, 0x8D, 0x8F, 0x90 or 0x9D is refused; nothing is installed" \
+  upgrader_control_stem
