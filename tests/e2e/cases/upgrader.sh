@@ -214,14 +214,17 @@ upgrader_directory_target() {
   rm -rf "$(upgrader_installed)"
 }
 
-# upgrader_installs_as STEM: a download whose first line is STEM installs
-# as C:\windows\STEM.sdf; the box's OK ends the program.
+# upgrader_installs_as STEM [NAME]: a download whose first line is STEM
+# installs as C:\windows\STEM.sdf, which this machine names NAME (STEM.sdf
+# unless the stem's bytes read otherwise in the ANSI code page); the box's
+# OK ends the program.
 upgrader_installs_as() {
+  local name=${2:-$1.sdf}
   printf '%s\r\nPorthaven v Eastwick\r\nEnd Ads' "$1" | write_fixture named.sdf --raw
   start_program upgrader.exe "$E2E_INSTALL_WINDIR\\named.sdf"
   wait_for_box "Screensaver upgraded!"
-  cmp -s "$E2E_INSTALL_DIR/named.sdf" "$(upgrader_windows)/$1.sdf" ||
-    e2e_fail "C:\\windows\\$1.sdf is not a copy of the download"
+  cmp -s "$E2E_INSTALL_DIR/named.sdf" "$(upgrader_windows)/$name" ||
+    e2e_fail "C:\\windows\\$name is not a copy of the download"
   upgrader_expect_no_temporary
   press OK
   expect_exit 0
@@ -301,14 +304,7 @@ upgrader_killed_copy() {
   cmp -s "$(upgrader_installed)" "$E2E_CASE_DIR/older.sdf" ||
     e2e_fail "the killed run changed C:\\windows\\porthaven.sdf"
 
-  upgrader_write_download
-  start_program upgrader.exe "$E2E_INSTALL_WINDIR\\team.sdf"
-  wait_for_box "Screensaver upgraded!"
-  cmp "$E2E_INSTALL_DIR/team.sdf" "$(upgrader_installed)" ||
-    e2e_fail "C:\\windows\\porthaven.sdf is not a copy of the download"
-  upgrader_expect_no_temporary
-  press OK
-  expect_exit 0
+  upgrader_installs_as porthaven
   upgrader_clear_windows_directory
 }
 
@@ -396,13 +392,7 @@ upgrader_control_stem() {
     printf "porthaven\\x${byte}\\r\\nPorthaven v Eastwick\\r\\nEnd Ads" | write_fixture control.sdf --raw
     upgrader_refuses "$E2E_INSTALL_WINDIR\\control.sdf" "Bad file name or number"
   done
-  printf 'porthaven\x80\r\nEnd Ads' | write_fixture euro.sdf --raw
-  start_program upgrader.exe "$E2E_INSTALL_WINDIR\\euro.sdf"
-  wait_for_box "Screensaver upgraded!"
-  cmp "$E2E_INSTALL_DIR/euro.sdf" "$(upgrader_windows)/porthaven€.sdf" ||
-    e2e_fail "C:\\windows\\porthaven€.sdf is not a copy of the download"
-  press OK
-  expect_exit 0
+  upgrader_installs_as $'porthaven\x80' porthaven€.sdf
   rm -f "$(upgrader_windows)/porthaven€.sdf"
   upgrader_clear_windows_directory
 }
