@@ -31,10 +31,10 @@ bool IsDeviceName(std::string_view stem) {
   return number == "\xC2\xB9" || number == "\xC2\xB2" || number == "\xC2\xB3";
 }
 
-// A control character of the lower range (U+0000 to U+001F) or of the
-// upper one (U+0080 to U+009F, two bytes in UTF-8), which Windows gives the
-// bytes its ANSI code page leaves undefined: the name looks like another
-// on the screen.
+// A control character at the start of the text: of the lower range (U+0000
+// to U+001F), or of the upper one (U+0080 to U+009F, two bytes in UTF-8),
+// which is what Windows makes of the bytes its ANSI code page leaves
+// undefined. Neither shows on the screen, so the name looks like another.
 bool StartsWithControlCharacter(std::string_view text) {
   const auto byte = static_cast<unsigned char>(text[0]);
   if (byte < 32) return true;

@@ -26,8 +26,9 @@ void RemoveLeftoverCopies(FileInstalling& files, const std::string& destination)
 
 // Installs `source` as `destination` so that `destination` is either its old
 // self or a whole copy. A destination that is not a regular file, or that
-// answers to its name only through its short name, is refused first. The copy goes to a new temporary file, which is checked against the
-// source's size at opening; the source is then closed and the copy moved over
+// answers to its name only through its short name, is refused first. The
+// copy goes to a new temporary file, which is checked against the source's
+// size at opening; the source is then closed and the copy moved over
 // `destination`. On a failure the temporary file is removed and the error
 // raised; other files, temporary ones of other runs among them, stay as they
 // are.

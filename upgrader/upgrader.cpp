@@ -28,7 +28,8 @@ class BorrowedSource : public ByteSource {
 std::string ReadNameStem(FileInstalling& files, HeldFile& source) {
   TextInput text(std::make_unique<BorrowedSource>(source));
   std::string firstLine;
-  if (!text.ReadBoundedLine(firstLine, kLongestFirstLine)) RaiseError(kBadFileNameOrNumber, "Upgrader");
+  if (!text.ReadBoundedLine(firstLine, kLongestFirstLine))
+    RaiseError(kBadFileNameOrNumber, "Upgrader");
   return files.UnicodeOfAnsi(std::string(WithoutByteOrderMark(firstLine)));
 }
 
