@@ -304,5 +304,21 @@ TEST(SimulatedFiles, NewFilesHeldFilesAndMovesAsTheUpgraderMeetsThem) {
   EXPECT_EQ(RaisedError([&] { sim.KindOfFile("C:\\NOWHERE\\none.sdf"); }), kPathNotFound);
 }
 
+// As the Windows platform's files: a short name opens its file while the
+// file exists, and only the file's own name is listed.
+TEST(SimulatedFiles, AShortNameAnswersForItsFileWhileTheFileExists) {
+  SimulatedPlatform sim;
+  sim.WriteFile("C:\\WINDOWS\\otherclub_fixtures.sdf", "another program's");
+  sim.GiveShortName("C:\\WINDOWS\\otherclub_fixtures.sdf", "OTHE~1K1.SDF");
+  EXPECT_EQ(sim.OpenForInput("C:\\WINDOWS\\othe~1k1.sdf").ReadLine(), "another program's");
+  EXPECT_TRUE(sim.NamedByItsShortName("C:\\WINDOWS\\OTHE~1K1.SDF"));
+  EXPECT_FALSE(sim.NamedByItsShortName("C:\\WINDOWS\\otherclub_fixtures.sdf"));
+  EXPECT_FALSE(sim.NamedByItsShortName("C:\\WINDOWS\\OTHE~2K1.SDF"));
+  EXPECT_EQ(sim.RegularFilesIn("C:\\WINDOWS"), std::vector<std::string>{"otherclub_fixtures.sdf"});
+  sim.RemoveUnicodeFile("C:\\WINDOWS\\otherclub_fixtures.sdf");
+  EXPECT_FALSE(sim.NamedByItsShortName("C:\\WINDOWS\\OTHE~1K1.SDF"));
+  EXPECT_EQ(sim.KindOfFile("C:\\WINDOWS\\OTHE~1K1.SDF"), FileKind::kNone);
+}
+
 }  // namespace
 }  // namespace porthaven
