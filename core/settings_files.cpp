@@ -3,6 +3,7 @@
 #include "core/message_delay.h"
 #include "runtime/platform_error.h"
 #include "platform/file_services.h"
+#include "platform/program_services.h"
 
 namespace porthaven {
 
@@ -53,7 +54,11 @@ bool RewriteInPlace(FileServices& files, const std::string& path,
 
 }  // namespace
 
-bool SaveSettings(FileServices& files, const std::string& delayText) {
+bool SaveSettings(FileServices& files, ProgramServices& program, const std::string& delayText) {
+  // Two saves at once would write the one draft, or the one file in place,
+  // together: the second would find it held and fail although the first
+  // saved. Held until the save is over, on every path.
+  const auto turn = program.TakeSessionLock(kSettingsLockName, kSettingsLockWaitMilliseconds);
   const std::string path = ProgramFilePath(files, kSettingsFileName);
   const std::string draft = path + ".new";
   bool draftOpened = false;
@@ -65,13 +70,14 @@ bool SaveSettings(FileServices& files, const std::string& delayText) {
     files.MoveFileReplacing(draft, path);
     return true;
   } catch (const PlatformError& error) {
-    if (!draftOpened && error.number() == kPathFileAccessError) {
-      return RewriteInPlace(files, path, delayText);
+    // A draft that could not be opened is no draft of this save's to remove.
+    if (!draftOpened) {
+      return error.number() == kPathFileAccessError && RewriteInPlace(files, path, delayText);
     }
     try {
       files.RemoveFile(draft);
     } catch (const PlatformError&) {
-      // There was no draft to remove.
+      // Gone already.
     }
     return false;
   }

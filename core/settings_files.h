@@ -12,9 +12,14 @@ struct SaverSwitches {
 
 class FileReading;
 class FileServices;
+class ProgramServices;
 
 inline constexpr const char* kSettingsFileName = "porthaven_config.ini";
 inline constexpr const char* kSwitchFileName = "porthaven_ssargs.ini";
+// The lock a save holds while it writes the settings file, and how long a
+// save waits for another one to finish.
+inline constexpr const char* kSettingsLockName = "PorthavenSettingsSave";
+inline constexpr int kSettingsLockWaitMilliseconds = 5000;
 
 // The path of a file in the program's directory.
 std::string ProgramFilePath(FileReading& files, const std::string& name);
@@ -32,6 +37,9 @@ void LoadSettings(FileServices& files, std::string& delayText);
 // device under the file's name stays as it is. Where the directory refuses
 // the draft (access denied) the settings file is rewritten in place instead,
 // never emptied on the way. False when the file cannot be written.
-bool SaveSettings(FileServices& files, const std::string& delayText);
+// Saves of the session (settings windows confirmed at one moment) take turns:
+// each waits for the one under way, and the file then holds the last one's
+// delay. A save that has waited in vain goes ahead all the same.
+bool SaveSettings(FileServices& files, ProgramServices& program, const std::string& delayText);
 
 }  // namespace porthaven

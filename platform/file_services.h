@@ -8,7 +8,9 @@
 namespace porthaven {
 
 // Reading files, and the program's own folder where its files are: all that
-// a reader of the team database needs.
+// a reader of the team database needs. Paths are UTF-8, so that a folder of
+// any name can hold the files; what the files hold are bytes (the system's
+// text in the ANSI code page), read and written as they are.
 class FileReading {
  public:
   virtual ~FileReading() = default;

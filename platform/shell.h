@@ -9,7 +9,8 @@ namespace porthaven {
 inline constexpr int kShowNormal = 1;  // window style / show state "normal, focused"
 
 // Other programs: the shell that opens addresses and documents, and
-// programs started by their file.
+// programs started by their file. Paths and addresses are UTF-8, as the
+// file services' paths.
 class Shell {
  public:
   virtual ~Shell() = default;

@@ -11,7 +11,7 @@
 
 int main() {
   porthaven::Win32Platform platform;
-  const std::string path = platform.CommandLine();
+  const std::string path = platform.UnicodeCommandLine();
   std::printf("%d", static_cast<int>(porthaven::ReadDatabaseVersionFrom(platform, path)));
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -147,6 +147,14 @@ void SimulatedPlatform::LockFile(const std::string& windowsPath) {
   locked_.push_back(HostPath(windowsPath));
 }
 
+void SimulatedPlatform::OpenElsewhereForWriting(const std::string& windowsPath) {
+  openElsewhere_.insert(HostPath(windowsPath));
+}
+
+void SimulatedPlatform::LetGoElsewhere(const std::string& windowsPath) {
+  openElsewhere_.erase(HostPath(windowsPath));
+}
+
 void SimulatedPlatform::CloseDirectory(const std::string& windowsDirectory) {
   closedDirectories_.push_back(HostPath(windowsDirectory));
 }
@@ -174,6 +182,10 @@ void SimulatedPlatform::CheckWritable(const fs::path& hostPath, const char* oper
   if (fs::is_directory(hostPath)) RaiseError(kPathFileAccessError, operation);
 }
 
+void SimulatedPlatform::CheckNotOpenElsewhere(const fs::path& hostPath, const char* operation) const {
+  if (openElsewhere_.count(hostPath)) RaiseError(kPermissionDenied, operation);
+}
+
 std::unique_ptr<ByteSource> SimulatedPlatform::OpenFileForReading(const std::string& path) {
   const fs::path host = MapPath(path, "Open");
   auto source = OpenHostFileForReading(host);
@@ -185,6 +197,7 @@ std::unique_ptr<ByteSource> SimulatedPlatform::OpenFileForReading(const std::str
 std::unique_ptr<ByteSink> SimulatedPlatform::OpenFileForWriting(const std::string& path) {
   const fs::path host = MapPath(path, "Open");
   CheckWritable(host, "Open");
+  CheckNotOpenElsewhere(host, "Open");
   auto sink = std::make_unique<SimByteSink>(*this, host, SimByteSink::Opening::Emptied);
   if (!sink->IsOpen()) RaiseError(kPathFileAccessError, "Open");
   return sink;
@@ -193,6 +206,7 @@ std::unique_ptr<ByteSink> SimulatedPlatform::OpenFileForWriting(const std::strin
 std::unique_ptr<FileRewrite> SimulatedPlatform::OpenFileForRewriting(const std::string& path) {
   const fs::path host = MapPath(path, "Open");
   CheckWritable(host, "Open");
+  CheckNotOpenElsewhere(host, "Open");
   auto sink = std::make_unique<SimByteSink>(*this, host, SimByteSink::Opening::Kept);
   if (!sink->IsOpen()) RaiseError(kPathFileAccessError, "Open");
   return sink;
@@ -206,6 +220,8 @@ void SimulatedPlatform::MoveFileReplacing(const std::string& from, const std::st
   if (InClosedDirectory(source) || InClosedDirectory(target))
     RaiseError(kPathFileAccessError, "MoveFile");
   CheckWritable(target, "MoveFile");
+  CheckNotOpenElsewhere(source, "MoveFile");
+  CheckNotOpenElsewhere(target, "MoveFile");
   std::error_code error;
   fs::rename(source, target, error);
   if (error) RaiseError(kPathFileAccessError, "MoveFile");
@@ -215,6 +231,7 @@ void SimulatedPlatform::RemoveFile(const std::string& path) {
   const fs::path host = MapPath(path, "Kill");
   if (!fs::is_regular_file(host)) RaiseError(kFileNotFound, "Kill");
   if (ClosedToChange(host)) RaiseError(kPathFileAccessError, "Kill");
+  CheckNotOpenElsewhere(host, "Kill");
   fs::remove(host);
 }
 

@@ -1,5 +1,6 @@
 #include "simulated_platform.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -86,7 +87,8 @@ void SimulatedPlatform::AdvanceBy(int milliseconds) {
       }
     }
     if (!due) break;
-    elapsedMs_ = due->DueMs();
+    // A timer that came due while the program waited fires now.
+    elapsedMs_ = std::max(elapsedMs_, due->DueMs());
     due->Reschedule(elapsedMs_);
     const std::string name = due->Name();
     Deliver([&] { DispatchTick(*dueForm, dueForm->Events(), name); });
@@ -209,10 +211,28 @@ class SimSessionLock : public SessionLock {
 
 }  // namespace
 
-// Nothing else runs while the simulated program waits, so a lock held then
-// is still held at the end of the wait.
-std::unique_ptr<SessionLock> SimulatedPlatform::TakeSessionLock(const std::string& name, int) {
-  if (!locksHeld_.insert(name).second) return nullptr;
+void SimulatedPlatform::HoldSessionLockElsewhereFor(const std::string& name, int milliseconds,
+                                                    std::function<void()> lettingGo) {
+  locksHeld_.insert(name);
+  timedHolds_[name] = {elapsedMs_ + milliseconds, std::move(lettingGo)};
+}
+
+// Nothing of the program runs while it waits: its clock moves on, and only a
+// lock that another program lets go within the wait is taken.
+std::unique_ptr<SessionLock> SimulatedPlatform::TakeSessionLock(const std::string& name,
+                                                                int waitMilliseconds) {
+  const auto timed = timedHolds_.find(name);
+  if (timed != timedHolds_.end() && timed->second.freeAtMs <= elapsedMs_ + waitMilliseconds) {
+    elapsedMs_ = std::max(elapsedMs_, timed->second.freeAtMs);
+    const std::function<void()> lettingGo = std::move(timed->second.lettingGo);
+    timedHolds_.erase(timed);
+    locksHeld_.erase(name);
+    lettingGo();
+  }
+  if (!locksHeld_.insert(name).second) {
+    elapsedMs_ += waitMilliseconds;
+    return nullptr;
+  }
   return std::make_unique<SimSessionLock>(locksHeld_, name);
 }
 

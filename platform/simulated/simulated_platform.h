@@ -81,6 +81,13 @@ class SimulatedPlatform : public PlatformServices {
   // Another program of the session holds the lock of this name for the rest
   // of the run: TakeSessionLock gives nullptr for it.
   void HoldSessionLockElsewhere(std::string name) { locksHeld_.insert(std::move(name)); }
+  // Another program of the session holds the lock of this name until
+  // `milliseconds` more of virtual time have passed, then does `lettingGo` (what
+  // it leaves on the drive as it finishes) and lets the lock go. A run that
+  // waits for the lock that long takes it then, its clock moved on to that
+  // moment; the other program's end is played when the run asks for the lock.
+  void HoldSessionLockElsewhereFor(const std::string& name, int milliseconds,
+                                   std::function<void()> lettingGo);
   // Whether the lock of this name is held, by this run or by another program.
   bool SessionLockHeld(const std::string& name) const { return locksHeld_.count(name) > 0; }
   // A top-level window of another program, as FindTopLevelWindow sees it.
@@ -103,6 +110,11 @@ class SimulatedPlatform : public PlatformServices {
   void AllowWriting(const std::string& windowsPath);
   // Opening files for reading raises 70, as for a file another program locks.
   void LockFile(const std::string& windowsPath);
+  // Another program has the file open for writing and shares only its
+  // reading: opening it to write, moving it or a file over it, or removing it
+  // raises 70 until that program lets it go.
+  void OpenElsewhereForWriting(const std::string& windowsPath);
+  void LetGoElsewhere(const std::string& windowsPath);
   // After this many more bytes are written, writes fail with error 61.
   void FailWritesAfter(long bytes) { writeBudget_ = bytes; }
   // --- Rewriting a file where it stands ---
@@ -244,6 +256,7 @@ class SimulatedPlatform : public PlatformServices {
   // In a closed directory and not an existing file allowed to be written.
   bool ClosedToChange(const std::filesystem::path& hostPath) const;
   void CheckWritable(const std::filesystem::path& hostPath, const char* operation) const;
+  void CheckNotOpenElsewhere(const std::filesystem::path& hostPath, const char* operation) const;
   ScreenArea PrimaryScreen() const;
   // Delivers an event to each window loaded now, in the order they loaded;
   // windows that its handlers load or unload on the way change nothing.
@@ -265,8 +278,14 @@ class SimulatedPlatform : public PlatformServices {
   std::vector<ScreenArea> screens_{{0, 0, kScreenWidth, kScreenHeight, true}};
   std::vector<std::string> otherWindows_;
   std::set<std::string> locksHeld_;
+  struct TimedHold {
+    long freeAtMs;
+    std::function<void()> lettingGo;
+  };
+  std::map<std::string, TimedHold> timedHolds_;
   std::vector<std::filesystem::path> deniedWrites_;
   std::vector<std::filesystem::path> locked_;
+  std::set<std::filesystem::path> openElsewhere_;
   std::vector<std::filesystem::path> closedDirectories_;
   std::vector<std::filesystem::path> allowedWrites_;
   long writeBudget_ = -1;  // -1: unlimited

@@ -1,6 +1,7 @@
-// Files: binary byte streams over CreateFileA/ReadFile/WriteFile (no line-end
-// translation; paths and contents in the system's ANSI code page), moving
-// and deleting, and the one mapping of Windows errors to numbers.
+// Files: binary byte streams over CreateFileW/ReadFile/WriteFile (no line-end
+// translation; paths in UTF-8, so that a folder of any name can hold the
+// files, contents as they are: text in the ANSI code page), moving and
+// deleting, and the one mapping of Windows errors to numbers.
 
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "win32_errors.h"
 #include "win32_file_streams.h"
 #include "win32_platform.h"
+#include "win32_unicode.h"
 
 namespace porthaven {
 
@@ -143,8 +145,8 @@ void RequireDiskFile(HANDLE handle, const char* operation) {
 // access with every sharing mode is refused in just that case). ReplaceFile
 // is not to be tried on either: Wine's moves a directory aside, and leaves a
 // temporary file of its own behind when it fails.
-bool ReplaceableFileExists(const std::string& path) {
-  HANDLE handle = CreateFileA(path.c_str(), DELETE,
+bool ReplaceableFileExists(const std::wstring& path) {
+  HANDLE handle = CreateFileW(path.c_str(), DELETE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
@@ -164,22 +166,23 @@ std::unique_ptr<ByteSource> ByteSourceOfHandle(HANDLE file) { return std::make_u
 std::unique_ptr<ByteSink> ByteSinkOfHandle(HANDLE file) { return std::make_unique<FileSink>(file); }
 
 std::unique_ptr<ByteSource> Win32Platform::OpenFileForReading(const std::string& path) {
-  HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+  HANDLE handle = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (handle == INVALID_HANDLE_VALUE) RaiseLastWin32Error("Open");
   return std::make_unique<FileSource>(handle);
 }
 
 std::unique_ptr<ByteSink> Win32Platform::OpenFileForWriting(const std::string& path) {
-  HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE handle = CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) RaiseLastWin32Error("Open");
   return std::make_unique<FileSink>(handle);
 }
 
 std::unique_ptr<FileRewrite> Win32Platform::OpenFileForRewriting(const std::string& path) {
-  HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE handle = CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) RaiseLastWin32Error("Open");
   auto file = std::make_unique<FileRewriteSink>(handle);
   RequireDiskFile(handle, "Open");
@@ -190,20 +193,22 @@ void Win32Platform::MoveFileReplacing(const std::string& from, const std::string
   // A file that is replaced keeps its own permissions and attributes (setup
   // lets every user change the settings file, which a file moved in would
   // lose for the directory's); a new one takes the directory's.
-  if (ReplaceableFileExists(to) && GetFileAttributesA(from.c_str()) != INVALID_FILE_ATTRIBUTES) {
-    if (!ReplaceFileA(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+  const std::wstring source = WidePath(from, "MoveFile");
+  const std::wstring target = WidePath(to, "MoveFile");
+  if (ReplaceableFileExists(target) && GetFileAttributesW(source.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    if (!ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
                       nullptr, nullptr)) {
       RaiseLastWin32Error("MoveFile");
     }
     return;
   }
-  if (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (!MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     RaiseLastWin32Error("MoveFile");
   }
 }
 
 void Win32Platform::RemoveFile(const std::string& path) {
-  if (!DeleteFileA(path.c_str())) RaiseLastWin32Error("DeleteFile");
+  if (!DeleteFileW(WidePath(path, "DeleteFile").c_str())) RaiseLastWin32Error("DeleteFile");
 }
 
 }  // namespace porthaven

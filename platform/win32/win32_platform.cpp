@@ -1,5 +1,7 @@
 // The program, the user and the shell: command line, program folder, message
-// boxes, the Windows API pass-throughs and starting programs.
+// boxes, the Windows API pass-throughs and starting programs. The program's
+// folder and the paths handed to the shell are UTF-8 (a folder of any name
+// can hold the program); texts on screen are in the ANSI code page.
 
 #include "win32_platform.h"
 
@@ -8,6 +10,7 @@
 
 #include "runtime/platform_error.h"
 #include "win32_form.h"
+#include "win32_unicode.h"
 
 namespace porthaven {
 
@@ -15,13 +18,13 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string ModulePath() {
-  std::vector<char> buffer(MAX_PATH);
+std::wstring ModulePath() {
+  std::vector<wchar_t> buffer(MAX_PATH);
   for (;;) {
     const DWORD length =
-        GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
     if (length == 0) return {};
-    if (length < buffer.size()) return std::string(buffer.data(), length);
+    if (length < buffer.size()) return std::wstring(buffer.data(), length);
     buffer.resize(buffer.size() * 2);
   }
 }
@@ -56,18 +59,19 @@ std::string Win32Platform::CommandLine() {
 }
 
 std::string Win32Platform::ProgramDirectory() {
-  const std::string path = ModulePath();
-  const std::size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+  const std::wstring path = ModulePath();
+  const std::size_t slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? std::string() : Utf8Of(path.substr(0, slash));
 }
 
+// The title of the program's message boxes, which show ANSI text.
 std::string Win32Platform::ProgramTitle() {
-  const std::string path = ModulePath();
-  const std::size_t slash = path.find_last_of("\\/");
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  const std::size_t dot = name.find_last_of('.');
-  if (dot != std::string::npos && dot > 0) name.resize(dot);
-  return name;
+  const std::wstring path = ModulePath();
+  const std::size_t slash = path.find_last_of(L"\\/");
+  std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = name.find_last_of(L'.');
+  if (dot != std::wstring::npos && dot > 0) name.resize(dot);
+  return AnsiOf(name);
 }
 
 void Win32Platform::LowerPriority() {
@@ -96,9 +100,12 @@ void Win32Platform::ShowPointer(bool show) { ::ShowCursor(show ? TRUE : FALSE); 
 void Win32Platform::OpenInShell(WindowHandle owner, const std::string& operation,
                                 const std::string& file, const std::string& parameters,
                                 const std::string& directory, int showCommand) {
-  ::ShellExecuteA(reinterpret_cast<HWND>(owner), operation.c_str(), file.c_str(),
-                  parameters.empty() ? nullptr : parameters.c_str(),
-                  directory.empty() ? nullptr : directory.c_str(), showCommand);
+  const std::wstring wideParameters = WideOf(parameters, CP_UTF8);
+  const std::wstring wideDirectory = WideOf(directory, CP_UTF8);
+  ::ShellExecuteW(reinterpret_cast<HWND>(owner), WideOf(operation, CP_UTF8).c_str(),
+                  WideOf(file, CP_UTF8).c_str(),
+                  wideParameters.empty() ? nullptr : wideParameters.c_str(),
+                  wideDirectory.empty() ? nullptr : wideDirectory.c_str(), showCommand);
 }
 
 unsigned Win32Platform::ReadWindowsDirectory(char* buffer, unsigned size) {
@@ -110,18 +117,19 @@ long Win32Platform::StartProgram(const std::string& path, int windowStyle) {
   // line, a path with blanks lets Windows try each blank-separated start of
   // it as a program (C:\Trap.exe for C:\Trap Folder\saver\setup.exe): a
   // missing file would start some other program instead of failing.
-  const DWORD attributes = GetFileAttributesA(path.c_str());
+  const std::wstring program = WidePath(path, "StartProgram");
+  const DWORD attributes = GetFileAttributesW(program.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
     RaiseError(kFileNotFound, "StartProgram");
   }
-  std::string commandLine = "\"" + path + "\"";
+  std::wstring commandLine = L"\"" + program + L"\"";
 
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = static_cast<WORD>(windowStyle);
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       nullptr, &startup, &process)) {
     RaiseError(kFileNotFound, "StartProgram");
   }

@@ -10,36 +10,11 @@
 #include "win32_errors.h"
 #include "win32_file_streams.h"
 #include "win32_platform.h"
+#include "win32_unicode.h"
 
 namespace porthaven {
 
 namespace {
-
-std::wstring WideOf(const std::string& text, UINT codePage) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
-  if (length == 0) RaiseError(kBadFileNameOrNumber, "Unicode");
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), length);
-  return wide;
-}
-
-std::string Utf8Of(const std::wstring& wide) {
-  if (wide.empty()) return {};
-  const int size = static_cast<int>(wide.size());
-  const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
-  return text;
-}
-
-// The wide calls end a path at its first NUL: a path holding one would name
-// another file than the one given.
-std::wstring WidePath(const std::string& path) {
-  if (path.empty() || path.find('\0') != std::string::npos) RaiseError(kBadFileNameOrNumber, "Open");
-  return WideOf(path, CP_UTF8);
-}
 
 FileKind KindOfHandle(HANDLE file) {
   if (GetFileType(file) != FILE_TYPE_DISK) return FileKind::kDevice;

@@ -84,7 +84,7 @@ void SetupWindow::SaveDelayAndClose() {
     return;
   }
   state_.DelayText = delay->Text();
-  if (!SaveSettings(platform_, state_.DelayText)) {
+  if (!SaveSettings(platform_, platform_, state_.DelayText)) {
     platform_.ShowMessage(SettingsNotWrittenText(), SettingsNotWrittenTitle(), kMessageBoxWarning);
   }
   form_->Unload();

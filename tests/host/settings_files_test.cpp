@@ -69,14 +69,14 @@ TEST(LoadSettings, ALockedFileGivesSeven) {
 
 TEST(SaveSettings, WritesTheTextAndCrLfAndReadsBack) {
   SimulatedPlatform sim;
-  ASSERT_TRUE(SaveSettings(sim, "12"));
+  ASSERT_TRUE(SaveSettings(sim, sim, "12"));
   EXPECT_EQ(sim.ReadFile(kSettings), "12\r\n");
   std::string delay;
   LoadSettings(sim, delay);
   EXPECT_EQ(delay, "12");
 
   // A delay with a comma is written whole but read back up to the comma.
-  ASSERT_TRUE(SaveSettings(sim, "2,5"));
+  ASSERT_TRUE(SaveSettings(sim, sim, "2,5"));
   EXPECT_EQ(sim.ReadFile(kSettings), "2,5\r\n");
   LoadSettings(sim, delay);
   EXPECT_EQ(delay, "2");
@@ -89,7 +89,7 @@ TEST(SaveSettings, AfterAnEmptyFileTheSaveSucceeds) {
   std::string delay;
   LoadSettings(sim, delay);
   EXPECT_EQ(delay, "7");
-  EXPECT_TRUE(SaveSettings(sim, "9"));
+  EXPECT_TRUE(SaveSettings(sim, sim, "9"));
   EXPECT_EQ(sim.ReadFile(kSettings), "9\r\n");
 }
 
@@ -110,7 +110,7 @@ TEST(SaveSettings, AFailedSaveLeavesTheOldFileWholeAndNoDraftBehind) {
     SimulatedPlatform sim;
     sim.WriteFile(kSettings, "10\r\n");
     c.arrange(sim);
-    EXPECT_FALSE(SaveSettings(sim, "25"));
+    EXPECT_FALSE(SaveSettings(sim, sim, "25"));
     EXPECT_EQ(sim.ReadFile(kSettings), "10\r\n");
     EXPECT_EQ(sim.FilesIn("C:\\PORTHAVEN"), std::vector<std::string>{"porthaven_config.ini"});
   }
@@ -142,7 +142,7 @@ TEST(SaveSettings, InAClosedDirectoryTheAllowedFileIsRewrittenInPlace) {
     sim.CloseDirectory("C:\\PORTHAVEN");
     if (c.allowed) sim.AllowWriting(kSettings);
     sim.FailWritesAfter(c.writeBudget);
-    EXPECT_EQ(SaveSettings(sim, "12"), c.saved);
+    EXPECT_EQ(SaveSettings(sim, sim, "12"), c.saved);
     if (c.after) {
       EXPECT_EQ(sim.ReadFile(kSettings), c.after);
       EXPECT_EQ(sim.FilesIn("C:\\PORTHAVEN"), std::vector<std::string>{"porthaven_config.ini"});
@@ -171,7 +171,7 @@ TEST(SaveSettings, ARewriteInPlaceStoppedAfterItsWriteKeepsTheNewDelay) {
     sim.CloseDirectory("C:\\PORTHAVEN");
     sim.AllowWriting(kSettings);
     sim.FailNextFileAt(c.failingStep);
-    EXPECT_FALSE(SaveSettings(sim, "12"));  // the failure is reported
+    EXPECT_FALSE(SaveSettings(sim, sim, "12"));  // the failure is reported
     EXPECT_EQ(sim.ReadFile(kSettings), c.after);
     std::string delay;
     LoadSettings(sim, delay);
@@ -188,10 +188,61 @@ TEST(SaveSettings, ADirectoryInPlaceOfTheFileIsLeftAsItIs) {
     SimulatedPlatform sim;
     sim.WriteFile(std::string(kSettings) + "\\inside.txt", "kept");
     if (closedDirectory) sim.CloseDirectory("C:\\PORTHAVEN");
-    EXPECT_FALSE(SaveSettings(sim, "12"));
+    EXPECT_FALSE(SaveSettings(sim, sim, "12"));
     EXPECT_EQ(sim.FilesIn("C:\\PORTHAVEN"), std::vector<std::string>{"porthaven_config.ini"});
     EXPECT_EQ(sim.FilesIn(kSettings), std::vector<std::string>{"inside.txt"});
     EXPECT_EQ(sim.ReadFile(std::string(kSettings) + "\\inside.txt"), "kept");
+  }
+}
+
+// Another saver's settings window confirmed at the same moment: its save
+// holds the settings lock and has its file open (its draft, or in a directory
+// that takes no new files the settings file itself) until it has saved 25.
+// This save waits for it, then saves, and the file holds the last delay.
+TEST(SaveSettings, TwoSavesAtOnceTakeTurnsAndBothHold) {
+  for (const bool closedDirectory : {false, true}) {
+    SCOPED_TRACE(closedDirectory ? "rewritten in place" : "replaced by a draft");
+    SimulatedPlatform sim;
+    sim.WriteFile(kSettings, "10\r\n");
+    if (closedDirectory) {
+      sim.CloseDirectory("C:\\PORTHAVEN");
+      sim.AllowWriting(kSettings);
+    }
+    const std::string draft = std::string(kSettings) + ".new";
+    const std::string itsFile = closedDirectory ? kSettings : draft;
+    if (!closedDirectory) sim.WriteFile(draft, "2");
+    sim.OpenElsewhereForWriting(itsFile);
+    sim.HoldSessionLockElsewhereFor(kSettingsLockName, 250, [&] {
+      sim.WriteFile(itsFile, "25\r\n");
+      sim.LetGoElsewhere(itsFile);
+      if (!closedDirectory) sim.MoveFileReplacing(draft, kSettings);
+    });
+    EXPECT_TRUE(SaveSettings(sim, sim, "12"));
+    EXPECT_EQ(sim.ElapsedMilliseconds(), 250);
+    EXPECT_EQ(sim.ReadFile(kSettings), "12\r\n");
+    EXPECT_EQ(sim.FilesIn("C:\\PORTHAVEN"), std::vector<std::string>{"porthaven_config.ini"});
+    EXPECT_FALSE(sim.SessionLockHeld(kSettingsLockName));
+  }
+}
+
+// A save under way that never ends (its program hangs while it holds the
+// lock) keeps this one waiting for a while, not for ever: it then saves, or,
+// when the other still has the draft open, fails and leaves that draft be.
+TEST(SaveSettings, ASaveThatWaitedInVainGoesAhead) {
+  for (const bool draftHeld : {false, true}) {
+    SCOPED_TRACE(draftHeld ? "the other's draft open" : "no file open");
+    SimulatedPlatform sim;
+    sim.WriteFile(kSettings, "10\r\n");
+    const std::string draft = std::string(kSettings) + ".new";
+    if (draftHeld) {
+      sim.WriteFile(draft, "2");
+      sim.OpenElsewhereForWriting(draft);
+    }
+    sim.HoldSessionLockElsewhere(kSettingsLockName);
+    EXPECT_EQ(SaveSettings(sim, sim, "12"), !draftHeld);
+    EXPECT_EQ(sim.ElapsedMilliseconds(), kSettingsLockWaitMilliseconds);
+    EXPECT_EQ(sim.ReadFile(kSettings), draftHeld ? "10\r\n" : "12\r\n");
+    if (draftHeld) EXPECT_EQ(sim.ReadFile(draft), "2");
   }
 }
 

@@ -262,6 +262,44 @@ TEST(SimulatedSessionLocks, OneHolderAtATimeUntilItLetsGo) {
   EXPECT_EQ(sim.TakeSessionLock("c", 0), nullptr);
 }
 
+// Another program that lets its lock go after a while: a wait that is too
+// short passes in vain, a long enough one takes the lock once that program
+// has done what it does as it finishes.
+TEST(SimulatedSessionLocks, AWaitEndsWhenTheOtherProgramLetsGo) {
+  SimulatedPlatform sim;
+  bool finished = false;
+  sim.HoldSessionLockElsewhereFor("a", 300, [&] { finished = true; });
+  EXPECT_EQ(sim.TakeSessionLock("a", 100), nullptr);
+  EXPECT_EQ(sim.ElapsedMilliseconds(), 100);
+  EXPECT_FALSE(finished);
+  auto taken = sim.TakeSessionLock("a", 1000);
+  ASSERT_NE(taken, nullptr);
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(sim.ElapsedMilliseconds(), 300);
+  EXPECT_EQ(sim.TakeSessionLock("a", 0), nullptr);  // held by this run now
+}
+
+// A file another program is writing can be read, not written, moved or removed.
+TEST(SimulatedFiles, AFileOpenElsewhereForWritingIsOnlyRead) {
+  SimulatedPlatform sim;
+  const std::string path = "C:\\PORTHAVEN\\a.txt";
+  const std::string other = "C:\\PORTHAVEN\\b.txt";
+  sim.WriteFile(path, "theirs");
+  sim.WriteFile(other, "ours");
+  sim.OpenElsewhereForWriting(path);
+  EXPECT_EQ(sim.OpenForInput(path).ReadLine(), "theirs");
+  EXPECT_EQ(RaisedError([&] { sim.OpenFileForWriting(path); }), kPermissionDenied);
+  EXPECT_EQ(RaisedError([&] { sim.OpenFileForRewriting(path); }), kPermissionDenied);
+  EXPECT_EQ(RaisedError([&] { sim.MoveFileReplacing(other, path); }), kPermissionDenied);
+  EXPECT_EQ(RaisedError([&] { sim.MoveFileReplacing(path, other); }), kPermissionDenied);
+  EXPECT_EQ(RaisedError([&] { sim.RemoveFile(path); }), kPermissionDenied);
+  EXPECT_EQ(sim.ReadFile(path), "theirs");
+  EXPECT_EQ(sim.ReadFile(other), "ours");
+  sim.LetGoElsewhere(path);
+  sim.MoveFileReplacing(other, path);
+  EXPECT_EQ(sim.ReadFile(path), "ours");
+}
+
 // The same foldings as the Windows platform's full paths.
 TEST(SimulatedFiles, FullPathsFoldAsTheSystemDoes) {
   SimulatedPlatform sim;

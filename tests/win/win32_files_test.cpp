@@ -1,5 +1,6 @@
 // Files on the real file system: bytes read and written exactly, moving and
-// deleting, and Windows errors as their run-time numbers.
+// deleting, and Windows errors as their run-time numbers; in a folder whose
+// name the ANSI code page can write, and in one whose name it cannot.
 
 #include <gtest/gtest.h>
 
@@ -11,29 +12,34 @@
 #include "runtime/platform_error.h"
 #include "platform/win32/win32_errors.h"
 #include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_unicode.h"
 
 namespace porthaven {
 namespace {
 
-// A fresh folder under the temporary folder, removed with its files.
-class FilesTest : public ::testing::Test {
+std::wstring Wide(const std::string& utf8) { return WideOf(utf8, CP_UTF8); }
+
+// A fresh folder under the temporary folder, named with the parameter in
+// front of the process's number, removed with its files. Paths are UTF-8.
+class FilesTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    char temp[MAX_PATH];
-    ASSERT_GT(GetTempPathA(MAX_PATH, temp), 0u);
-    folder_ = std::string(temp) + "porthaven_files_" + std::to_string(GetCurrentProcessId());
-    ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr) ||
+    wchar_t temp[MAX_PATH];
+    ASSERT_GT(GetTempPathW(MAX_PATH, temp), 0u);
+    folder_ = Utf8Of(temp) + GetParam() + std::to_string(GetCurrentProcessId());
+    ASSERT_TRUE(CreateDirectoryW(Wide(folder_).c_str(), nullptr) ||
                 GetLastError() == ERROR_ALREADY_EXISTS);
   }
   void TearDown() override {
     for (const char* name : {"a.txt", "b.txt", "c.txt", "empty.txt", "d\\inside.txt"}) {
-      DeleteFileA(Path(name).c_str());
+      DeleteFileW(Wide(Path(name)).c_str());
     }
-    RemoveDirectoryA(Path("d").c_str());
-    RemoveDirectoryA(folder_.c_str());
+    RemoveDirectoryW(Wide(Path("d")).c_str());
+    RemoveDirectoryW(Wide(folder_).c_str());
   }
 
   std::string Path(const std::string& name) const { return folder_ + "\\" + name; }
+  bool MakeFolder(const std::string& name) { return CreateDirectoryW(Wide(Path(name)).c_str(), nullptr); }
 
   void WriteBytes(const std::string& path, const std::string& bytes) {
     auto sink = platform_.OpenFileForWriting(path);
@@ -49,23 +55,23 @@ class FilesTest : public ::testing::Test {
     return bytes;
   }
 
-  // The names in the folder, in the order the system lists them.
+  // The names in the folder, sorted.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found{};
-    HANDLE search = FindFirstFileA(Path("*").c_str(), &found);
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW(Wide(Path("*")).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
-      const std::string name = found.cFileName;
+      const std::string name = Utf8Of(found.cFileName);
       if (name != "." && name != "..") names.push_back(name);
-    } while (FindNextFileA(search, &found));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
     std::sort(names.begin(), names.end());
     return names;
   }
 
   bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
   }
 
   Win32Platform platform_;
@@ -84,7 +90,8 @@ int ErrorOf(Operation operation, std::string* source = nullptr) {
   return 0;
 }
 
-TEST_F(FilesTest, BytesAreWrittenAndReadExactly) {
+// The bytes of ANSI text (\xA3 is the pound sign) are kept as they are.
+TEST_P(FilesTest, BytesAreWrittenAndReadExactly) {
   std::string bytes = "line one\r\nline two\nthree\r\r\n\x1A" " end \xA3";
   bytes += '\0';
   bytes += "after zero\n\r";
@@ -92,11 +99,11 @@ TEST_F(FilesTest, BytesAreWrittenAndReadExactly) {
   EXPECT_EQ(ReadBytes(Path("a.txt")), bytes);
 
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  ASSERT_TRUE(GetFileAttributesExA(Path("a.txt").c_str(), GetFileExInfoStandard, &data));
+  ASSERT_TRUE(GetFileAttributesExW(Wide(Path("a.txt")).c_str(), GetFileExInfoStandard, &data));
   EXPECT_EQ(data.nFileSizeLow, bytes.size());
 }
 
-TEST_F(FilesTest, WritingEmptiesAnExistingFile) {
+TEST_P(FilesTest, WritingEmptiesAnExistingFile) {
   WriteBytes(Path("a.txt"), "a longer first content");
   WriteBytes(Path("a.txt"), "short");
   EXPECT_EQ(ReadBytes(Path("a.txt")), "short");
@@ -104,7 +111,7 @@ TEST_F(FilesTest, WritingEmptiesAnExistingFile) {
   EXPECT_EQ(ReadBytes(Path("empty.txt")), "");
 }
 
-TEST_F(FilesTest, TextLinesEndInCrLf) {
+TEST_P(FilesTest, TextLinesEndInCrLf) {
   {
     TextOutput out = platform_.OpenForOutput(Path("a.txt"));
     out.WriteLine("porthaven");
@@ -118,7 +125,7 @@ TEST_F(FilesTest, TextLinesEndInCrLf) {
   EXPECT_EQ(in.ReadField(), "18/12/2026");
 }
 
-TEST_F(FilesTest, MoveReplacesTheDestination) {
+TEST_P(FilesTest, MoveReplacesTheDestination) {
   WriteBytes(Path("a.txt"), "new");
   WriteBytes(Path("b.txt"), "old");
   platform_.MoveFileReplacing(Path("a.txt"), Path("b.txt"));
@@ -130,8 +137,8 @@ TEST_F(FilesTest, MoveReplacesTheDestination) {
 
 // What stands under the destination's name and is not a file that may be
 // replaced is left as it was, with nothing new beside it.
-TEST_F(FilesTest, MoveLeavesAFolderOrAHeldFileInPlace) {
-  ASSERT_TRUE(CreateDirectoryA(Path("d").c_str(), nullptr));
+TEST_P(FilesTest, MoveLeavesAFolderOrAHeldFileInPlace) {
+  ASSERT_TRUE(MakeFolder("d"));
   WriteBytes(Path("d\\inside.txt"), "kept");
   WriteBytes(Path("a.txt"), "new");
   std::string source;
@@ -147,7 +154,7 @@ TEST_F(FilesTest, MoveLeavesAFolderOrAHeldFileInPlace) {
   // Another program's handle, which shares reading and writing but not the
   // file's deletion.
   WriteBytes(Path("b.txt"), "old");
-  HANDLE held = CreateFileA(Path("b.txt").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+  HANDLE held = CreateFileW(Wide(Path("b.txt")).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   EXPECT_EQ(ErrorOf([&] { platform_.MoveFileReplacing(Path("a.txt"), Path("b.txt")); }),
@@ -157,7 +164,7 @@ TEST_F(FilesTest, MoveLeavesAFolderOrAHeldFileInPlace) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt", "b.txt", "d"}));
 }
 
-TEST_F(FilesTest, ARewriteWritesOverTheOldBytesUntilItIsCut) {
+TEST_P(FilesTest, ARewriteWritesOverTheOldBytesUntilItIsCut) {
   WriteBytes(Path("a.txt"), "30.25\r\nsecond\r\n");
   auto rewrite = platform_.OpenFileForRewriting(Path("a.txt"));
   rewrite->Write("12\r\n", 4);
@@ -172,13 +179,13 @@ TEST_F(FilesTest, ARewriteWritesOverTheOldBytesUntilItIsCut) {
   rewrite->Cut();
   rewrite->Finish();
   EXPECT_EQ(ReadBytes(Path("b.txt")), "7\r\n");
-  ASSERT_TRUE(CreateDirectoryA(Path("d").c_str(), nullptr));
+  ASSERT_TRUE(MakeFolder("d"));
   EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForRewriting(Path("d")); }), kPathFileAccessError);
   // Nor is a device, whatever folder its name stands in.
   EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForRewriting(Path("NUL")); }), kPathFileAccessError);
 }
 
-TEST_F(FilesTest, DeleteRemovesTheFile) {
+TEST_P(FilesTest, DeleteRemovesTheFile) {
   WriteBytes(Path("a.txt"), "x");
   platform_.RemoveFile(Path("a.txt"));
   EXPECT_FALSE(Exists(Path("a.txt")));
@@ -187,7 +194,7 @@ TEST_F(FilesTest, DeleteRemovesTheFile) {
   EXPECT_EQ(source, "DeleteFile");
 }
 
-TEST_F(FilesTest, FailuresRaiseTheirNumbers) {
+TEST_P(FilesTest, FailuresRaiseTheirNumbers) {
   const std::string missingFile = Path("missing.txt");
   const std::string missingFolder = Path("no such folder\\file.txt");
   const std::string badName = Path("bad\"name.txt");
@@ -199,18 +206,28 @@ TEST_F(FilesTest, FailuresRaiseTheirNumbers) {
   EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForWriting(missingFolder); }), kPathNotFound);
   EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForReading(badName); }), kBadFileNameOrNumber);
   EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForWriting(badName); }), kBadFileNameOrNumber);
+  // A path that holds a NUL names no file, not the one its start names.
+  WriteBytes(Path("a.txt"), "x");
+  EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForReading(Path("a.txt") + '\0' + "b"); }),
+            kBadFileNameOrNumber);
 
   EXPECT_EQ(ErrorOf([&] { platform_.MoveFileReplacing(missingFile, Path("b.txt")); }, &source),
             kFileNotFound);
   EXPECT_EQ(source, "MoveFile");
 }
 
-TEST_F(FilesTest, AFolderIsNoFileToOpen) {
+TEST_P(FilesTest, AFolderIsNoFileToOpen) {
   // (A read-only file is no test under Wine run as root: Wine maps the
   // attribute to Unix permissions, which root passes.)
   EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForWriting(folder_); }), kPathFileAccessError);
   EXPECT_EQ(ErrorOf([&] { platform_.OpenFileForReading(folder_); }), kPathFileAccessError);
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, FilesTest,
+                         ::testing::Values("porthaven_files_", "porthaven_files_Жук_"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return info.index == 0 ? std::string("AnsiName") : std::string("NameOutsideAnsi");
+                         });
 
 struct Mapping {
   DWORD code;

@@ -5,13 +5,12 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
 #include "runtime/platform_error.h"
 #include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_unicode.h"
 
 namespace porthaven {
 namespace {
@@ -60,14 +59,42 @@ TEST(Program, CommandLineIsTheArgumentText) {
   EXPECT_EQ(platform.CommandLine().find(".exe"), std::string::npos);
 }
 
+std::wstring Wide(const std::string& utf8) { return WideOf(utf8, CP_UTF8); }
+
 TEST(Program, DirectoryAndTitleComeFromTheProgramFile) {
   Win32Platform platform;
   const std::string folder = platform.ProgramDirectory();
   ASSERT_FALSE(folder.empty());
   EXPECT_NE(folder.back(), '\\');
   EXPECT_EQ(platform.ProgramTitle(), "win32_program_test");
-  const DWORD attributes = GetFileAttributesA((folder + "\\win32_program_test.exe").c_str());
-  ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+  const DWORD attributes = GetFileAttributesW(Wide(folder + "\\win32_program_test.exe").c_str());
+  ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES) << folder;
+}
+
+// The program copied into a folder whose name the ANSI code page cannot
+// write passes the test above there.
+TEST(Program, DirectoryOutsideTheAnsiCodePageIsFound) {
+  Win32Platform platform;
+  const std::wstring folder = Wide(platform.ProgramDirectory() + "\\program folder Жук");
+  const std::wstring copy = folder + L"\\win32_program_test.exe";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileW(Wide(platform.ProgramDirectory() + "\\win32_program_test.exe").c_str(),
+                        copy.c_str(), FALSE));
+  std::wstring commandLine =
+      L"\"" + copy + L"\" --gtest_filter=Program.DirectoryAndTitleComeFromTheProgramFile";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process{};
+  ASSERT_TRUE(CreateProcessW(copy.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             nullptr, &startup, &process));
+  CloseHandle(process.hThread);
+  EXPECT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
+  DWORD exitCode = 1;
+  GetExitCodeProcess(process.hProcess, &exitCode);
+  CloseHandle(process.hProcess);
+  EXPECT_EQ(exitCode, 0u) << "the copy did not find its folder";
+  DeleteFileW(copy.c_str());
+  RemoveDirectoryW(folder.c_str());
 }
 
 TEST(Program, WindowsDirectoryIsPassedThrough) {
@@ -90,16 +117,17 @@ TEST(Program, FindWindowFindsATopLevelWindowByItsCaption) {
   DestroyWindow(window);
 }
 
-// A folder of the test's own beside this program, with blanks in its names
-// as in "C:\\Trap Folder\\saver", holding copies of the marker program.
-class StartProgramTest : public ::testing::Test {
+// A folder of the test's own beside this program, named by the parameter,
+// with blanks in its names as in "C:\\Trap Folder\\saver", holding copies of
+// the marker program. Paths are UTF-8.
+class StartProgramTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    root_ = platform_.ProgramDirectory() + "\\start program test";
+    root_ = platform_.ProgramDirectory() + "\\" + GetParam();
     RemoveAll();
-    ASSERT_TRUE(CreateDirectoryA(root_.c_str(), nullptr));
-    ASSERT_TRUE(CreateDirectoryA((root_ + "\\Trap Folder").c_str(), nullptr));
-    ASSERT_TRUE(CreateDirectoryA(SaverFolder().c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(Wide(root_).c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(Wide(root_ + "\\Trap Folder").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(Wide(SaverFolder()).c_str(), nullptr));
   }
   void TearDown() override { RemoveAll(); }
 
@@ -107,10 +135,10 @@ class StartProgramTest : public ::testing::Test {
   // Plants the marker program at `path`.
   void Plant(const std::string& path) {
     const std::string marker = platform_.ProgramDirectory() + "\\marker_program.exe";
-    ASSERT_TRUE(::CopyFileA(marker.c_str(), path.c_str(), FALSE)) << path;
+    ASSERT_TRUE(::CopyFileW(Wide(marker).c_str(), Wide(path).c_str(), FALSE)) << path;
   }
   static bool Ran(const std::string& path) {
-    return GetFileAttributesA((path + ".ran").c_str()) != INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributesW(Wide(path + ".ran").c_str()) != INVALID_FILE_ATTRIBUTES;
   }
   // The command line that the marker program at `path`, started as `task`,
   // was given. Its mark is read once it has ended: until then it holds the
@@ -120,8 +148,14 @@ class StartProgramTest : public ::testing::Test {
       EXPECT_EQ(WaitForSingleObject(process, 10000), WAIT_OBJECT_0) << "the marker did not end";
       CloseHandle(process);
     }  // else it has ended and gone already
-    std::ifstream file(path + ".ran", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    HANDLE file = CreateFileW(Wide(path + ".ran").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return "";
+    char buffer[4 * MAX_PATH];
+    DWORD read = 0;
+    const bool done = ReadFile(file, buffer, sizeof buffer, &read, nullptr);
+    CloseHandle(file);
+    return done ? std::string(buffer, read) : "";
   }
 
   Win32Platform platform_;
@@ -133,18 +167,18 @@ class StartProgramTest : public ::testing::Test {
          {"\\Trap.exe", "\\Trap.exe.ran", "\\Trap Folder\\saver\\installer.exe",
           "\\Trap Folder\\saver\\installer.exe.ran"}) {
       const std::string path = root_ + name;
-      for (int tries = 0; tries < 100 && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-           ++tries) {
-        if (!DeleteFileA(path.c_str())) Sleep(20);  // a marker may still be ending
+      for (int tries = 0;
+           tries < 100 && GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES; ++tries) {
+        if (!DeleteFileW(Wide(path).c_str())) Sleep(20);  // a marker may still be ending
       }
     }
-    RemoveDirectoryA(SaverFolder().c_str());
-    RemoveDirectoryA((root_ + "\\Trap Folder").c_str());
-    RemoveDirectoryA(root_.c_str());
+    RemoveDirectoryW(Wide(SaverFolder()).c_str());
+    RemoveDirectoryW(Wide(root_ + "\\Trap Folder").c_str());
+    RemoveDirectoryW(Wide(root_).c_str());
   }
 };
 
-TEST_F(StartProgramTest, StartsTheFileItsPathNamesWithoutWaiting) {
+TEST_P(StartProgramTest, StartsTheFileItsPathNamesWithoutWaiting) {
   const std::string installer = SaverFolder() + "\\installer.exe";
   Plant(installer);
   const long task = platform_.StartProgram(installer, kShowNormal);
@@ -152,7 +186,7 @@ TEST_F(StartProgramTest, StartsTheFileItsPathNamesWithoutWaiting) {
   EXPECT_EQ(CommandLineItGot(installer, task), "\"" + installer + "\"");
 }
 
-TEST_F(StartProgramTest, AMissingFileStartsNothingInItsPlace) {
+TEST_P(StartProgramTest, AMissingFileStartsNothingInItsPlace) {
   // Windows would take "<root>\\Trap" as the program of a bare command line.
   Plant(root_ + "\\Trap.exe");
   const std::string missing = SaverFolder() + "\\installer.exe";
@@ -169,6 +203,12 @@ TEST_F(StartProgramTest, AMissingFileStartsNothingInItsPlace) {
   EXPECT_FALSE(CommandLineItGot(missing, task).empty());
   EXPECT_FALSE(Ran(root_ + "\\Trap.exe"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, StartProgramTest,
+                         ::testing::Values("start program test", "start program test Жук"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return info.index == 0 ? std::string("AnsiName") : std::string("NameOutsideAnsi");
+                         });
 
 TEST(Program, StartProgramRaises53WhenItCannotStart) {
   Win32Platform platform;

@@ -19,8 +19,10 @@ class Win32CheckPlatform : public CheckPlatform {
       : windows_(locale), today_(today), now_(now) {}
 
   std::string ProgramDirectory() override { return windows_.ProgramDirectory(); }
+  // The command line, and so the path, is ANSI text; the platform's file
+  // services take UTF-8.
   std::unique_ptr<ByteSource> OpenFileForReading(const std::string& path) override {
-    return windows_.OpenFileForReading(path);
+    return windows_.OpenFileForReading(windows_.UnicodeOfAnsi(path));
   }
   Date Today() override { return today_ ? *today_ : windows_.Today(); }
   TimeOfDay TimeNow() override { return now_ ? *now_ : windows_.TimeNow(); }
@@ -29,8 +31,8 @@ class Win32CheckPlatform : public CheckPlatform {
   TimeOfDay ParseTime(const std::string& text) override { return windows_.ParseTime(text); }
   int Weekday(const Date& date) override { return windows_.Weekday(date); }
   char DecimalSeparator() override { return windows_.DecimalSeparator(); }
-  // The command line, and so the path, is ANSI text. A path the system has
-  // no full path for is left to the loader, which says why it cannot open it.
+  // A path the system has no full path for is left to the loader, which
+  // says why it cannot open it.
   bool NamesADevice(const std::string& path) override {
     try {
       return windows_.NamesADevice(windows_.UnicodeOfAnsi(path));

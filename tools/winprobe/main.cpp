@@ -43,9 +43,11 @@ constexpr Command kCommands[] = {
      "Prints the message box's text, escaped; with --raw, writes it unchanged to\n"
      "FILE (a Windows path, e.g. Z:\\tmp\\text)."},
     {"box-buttons", ListBoxButtons, "box-buttons [WINDOW]", "Lists the message box's buttons as controls."},
-    {"press", PressButton, "press WINDOW BUTTON",
+    {"press", PressButton, "press WINDOW BUTTON [--every]",
      "Presses a button by caption (\"&Yes\" or \"Yes\") or id, by posting WM_COMMAND\n"
-     "to its parent. A hidden or disabled button cannot be pressed (exit code 1)."},
+     "to its parent. A hidden or disabled button cannot be pressed (exit code 1).\n"
+     "With --every, in each matching window, all at one moment: nothing is posted\n"
+     "until every button is found."},
     {"key", SendKeys, "key WINDOW [CONTROL] KEY...",
      "Posts WM_KEYDOWN and WM_KEYUP for each key: a letter or digit, ENTER, ESCAPE,\n"
      "SPACE, TAB, BACKSPACE, DELETE, INSERT, HOME, END, PAGEUP, PAGEDOWN, LEFT,\n"

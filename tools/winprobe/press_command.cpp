@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <vector>
 
 #include "commands.h"
 #include "failures.h"
@@ -29,17 +30,33 @@ WindowInfo FindButton(HWND window, const std::string& name) {
 }  // namespace
 
 int PressButton(Arguments& arguments) {
-  const WindowInfo window = RequireWindow(TakeWindowSelector(arguments));
+  const WindowSelector selector = TakeWindowSelector(arguments);
+  const bool every = arguments.TakeFlag("every");
   const auto words = arguments.TakePositionals();
   if (words.size() != 1) throw UsageError{"name one button, by caption or id"};
-  const WindowInfo button = FindButton(window.handle, words.front());
-  // A user cannot press what is hidden or greyed out, so neither may a script.
-  if (!button.visible || !IsWindowEnabled(button.handle)) throw NoMatch{"button \"" + words.front() + "\" is hidden or disabled"};
-  const WPARAM command = MAKEWPARAM(button.controlId, BN_CLICKED);
-  if (!PostMessageA(GetParent(button.handle), WM_COMMAND, command, reinterpret_cast<LPARAM>(button.handle))) {
-    ThrowLastError("PostMessageA");
+  std::vector<WindowInfo> windows;
+  if (every) {
+    windows = MatchingWindows(selector);
+    if (windows.empty()) RequireWindow(selector);  // says which windows it looked for
+  } else {
+    windows.push_back(RequireWindow(selector));
   }
-  std::printf("%s\n", ControlLine(button, window.handle).c_str());
+  std::vector<WindowInfo> buttons;
+  for (const WindowInfo& window : windows) {
+    const WindowInfo button = FindButton(window.handle, words.front());
+    // A user cannot press what is hidden or greyed out, so neither may a script.
+    if (!button.visible || !IsWindowEnabled(button.handle)) throw NoMatch{"button \"" + words.front() + "\" is hidden or disabled"};
+    buttons.push_back(button);
+  }
+  for (const WindowInfo& button : buttons) {
+    const WPARAM command = MAKEWPARAM(button.controlId, BN_CLICKED);
+    if (!PostMessageA(GetParent(button.handle), WM_COMMAND, command, reinterpret_cast<LPARAM>(button.handle))) {
+      ThrowLastError("PostMessageA");
+    }
+  }
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    std::printf("%s\n", ControlLine(buttons[i], windows[i].handle).c_str());
+  }
   return kExitOk;
 }
 

@@ -20,16 +20,26 @@ setup_open() {
 }
 
 
-# setup_type_over TEXT: types with no keys to clear the box first.
+# setup_type_over TEXT [WINDOW OPTIONS...]: types with no keys to clear the
+# box first, in the settings window or the one the winprobe options name.
 setup_type_over() {
-  probe type --exe porthaven.scr --title "$SETUP_TITLE" --control-class Edit "$1" >/dev/null ||
-    e2e_fail "cannot type \"$1\": $(e2e_last_probe_error)"
+  local text=$1
+  shift
+  local window=("$@")
+  [ $# -gt 0 ] || window=(--title "$SETUP_TITLE")
+  probe type --exe porthaven.scr "${window[@]}" --control-class Edit "$text" >/dev/null ||
+    e2e_fail "cannot type \"$text\": $(e2e_last_probe_error)"
 }
 
-# setup_type TEXT: replaces the delay box's text by typing, as a user does.
+# setup_type TEXT [WINDOW OPTIONS...]: replaces the delay box's text by
+# typing, as a user does.
 setup_type() {
-  send_key --title "$SETUP_TITLE" --control-class Edit END BACKSPACE BACKSPACE BACKSPACE BACKSPACE
-  setup_type_over "$1"
+  local text=$1
+  shift
+  local window=("$@")
+  [ $# -gt 0 ] || window=(--title "$SETUP_TITLE")
+  send_key "${window[@]}" --control-class Edit END BACKSPACE BACKSPACE BACKSPACE BACKSPACE
+  setup_type_over "$text" "${window[@]}"
 }
 
 setup_expect_delay_box() {
@@ -233,6 +243,49 @@ setup_opens_over_a_long_line() {
     e2e_fail "the settings file holds \"$(head -c 100 "$(setup_settings_file)" | e2e_visible /dev/stdin)\", not 25 CR LF"
 }
 
+# Two settings windows confirmed at the same moment, five times: both end
+# without a message, and the settings file holds one of the two delays whole.
+setup_two_saves_at_once() {
+  install_programs porthaven.scr
+  local round windows first second pid deadline
+  for round in 1 2 3 4 5; do
+    start_program porthaven.scr /c
+    first=$E2E_PROGRAM_PID
+    start_program porthaven.scr /c
+    second=$E2E_PROGRAM_PID
+    deadline=$((SECONDS + E2E_TIMEOUT))
+    until windows=$(probe list --exe porthaven.scr --title "$SETUP_TITLE" | cut -f 1) &&
+      [ "$(wc -l <<<"$windows")" -eq 2 ]; do
+      [ "$SECONDS" -lt "$deadline" ] || e2e_fail "round $round: not two settings windows:" "$(e2e_program_windows)"
+      sleep 0.2
+    done
+    setup_type 3 --hwnd "$(sed -n 1p <<<"$windows")"
+    setup_type 12 --hwnd "$(sed -n 2p <<<"$windows")"
+    probe press --exe porthaven.scr --title "$SETUP_TITLE" --every '&OK' >/dev/null ||
+      e2e_fail "round $round: cannot press both OK buttons: $(e2e_last_probe_error)"
+    deadline=$((SECONDS + E2E_TIMEOUT))
+    while kill -0 "$first" 2>/dev/null || kill -0 "$second" 2>/dev/null; do
+      if probe list --exe porthaven.scr --class '#32770' >/dev/null; then
+        screenshot "$E2E_CASE_DIR/round-$round.png"
+        e2e_fail "round $round: a message box came up after OK:" "$(e2e_program_windows)" \
+          "the settings file holds \"$(e2e_visible "$(setup_settings_file)")\""
+      fi
+      [ "$SECONDS" -lt "$deadline" ] || e2e_fail "round $round: the windows did not end:" "$(e2e_program_windows)"
+      sleep 0.1
+    done
+    for pid in "$first" "$second"; do
+      E2E_PROGRAM_PID=$pid
+      e2e_collect_status
+      [ "$E2E_PROGRAM_STATUS" -eq 0 ] || e2e_fail "round $round: a saver ended with exit code $E2E_PROGRAM_STATUS"
+    done
+    cmp -s <(printf '3\r\n') "$(setup_settings_file)" || cmp -s <(printf '12\r\n') "$(setup_settings_file)" ||
+      e2e_fail "round $round: the settings file holds \"$(e2e_visible "$(setup_settings_file)")\", not 3 or 12 CR LF"
+    echo "round $round: saved $(head -c 2 "$(setup_settings_file)" | tr -d '\r')"
+    [ -z "$(find "$E2E_INSTALL_DIR" -mindepth 1 ! -name porthaven.scr ! -name porthaven_config.ini)" ] ||
+      e2e_fail "round $round: the saves left files beside the settings file:" "$(ls -A "$E2E_INSTALL_DIR")"
+  done
+}
+
 e2e_case settings-save "/c, type 12, OK: the settings file holds 12 CR LF and the program ends" \
   setup_saves_a_valid_delay
 e2e_case settings-invalid-delay "OK with 31: the warning, the window stays, Escape ends without saving" \
@@ -251,3 +304,5 @@ e2e_case settings-directory "a directory named porthaven_config.ini: OK gives th
   setup_leaves_a_directory_in_place
 e2e_case settings-long-line "a settings file of one 10 MB line: the box shows its first 32 characters, OK saves the delay they hold" \
   setup_opens_over_a_long_line
+e2e_case settings-two-at-once "two settings windows confirmed at one moment, five times: no message, the file holds one delay whole" \
+  setup_two_saves_at_once

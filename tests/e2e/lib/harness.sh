@@ -92,16 +92,17 @@ write_fixture() {
 
 # start_program NAME [ARGS...]: starts an installed program in the
 # background with these arguments, from the Windows system folder as the
-# screen-saver machinery does.
+# screen-saver machinery does. NAME may lead through folders of the case's
+# install folder (FOLDER/porthaven.scr).
 start_program() {
   local name=$1
   shift
   [ -f "$E2E_INSTALL_DIR/$name" ] || e2e_fail "start_program: $name is not installed"
-  local run=${#E2E_PIDS[@]}
-  (cd "$WINEPREFIX/drive_c/windows/system32" && exec wine "$E2E_INSTALL_WINDIR\\$name" "$@") \
-    </dev/null >"$E2E_CASE_DIR/$name.$run.out" 2>"$E2E_CASE_DIR/$name.$run.err" &
+  local run=${#E2E_PIDS[@]} exe=${name##*/}
+  (cd "$WINEPREFIX/drive_c/windows/system32" && exec wine "$E2E_INSTALL_WINDIR\\${name//\//\\}" "$@") \
+    </dev/null >"$E2E_CASE_DIR/$exe.$run.out" 2>"$E2E_CASE_DIR/$exe.$run.err" &
   E2E_PROGRAM_PID=$!
-  E2E_PROGRAM_EXE=$name
+  E2E_PROGRAM_EXE=$exe
   E2E_PIDS+=("$E2E_PROGRAM_PID")
 }
 
