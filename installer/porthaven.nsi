@@ -538,9 +538,10 @@ Function un.RemovalPage
   nsDialogs::Show
 FunctionEnd
 
-; A stopped upgrader leaves its unfinished copy beside the team database,
-; named ~ph, four small hexadecimal digits and .tmp; a file of exactly such
-; a name is ours, anything else is left alone.
+; An upgrader stopped while it copied leaves its unfinished copy beside the
+; team database, named as its TemporaryCopyPath names it: ~ph, four small
+; hexadecimal digits and .tmp. A file of exactly such a name is ours;
+; anything else is left alone.
 Function un.RemoveUpgraderLeftovers
   FindFirst $0 $1 "$WINDIR\~ph*.tmp"
   ${DoWhile} $1 != ""
@@ -666,6 +667,7 @@ Section "Uninstall"
   Delete "$WINDIR\${DATABASE_NAME}"
   Delete "$WINDIR\${SWITCH_FILE}"
   Call un.RemoveSettingsFile
+  ; The uninstaller's own folder goes last.
   Delete "$INSTDIR\${UNINSTALLER_NAME}"
   RMDir $INSTDIR
 SectionEnd
