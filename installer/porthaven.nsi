@@ -40,8 +40,10 @@ SetDateSave off
 !define VERSION_READER_NAME "database_version.exe"
 ; What setup decided, one line each, for whoever ran it silently.
 !define SETUP_LOG "$TEMP\${DEV_NAME}-setup.log"
-; Setup's exit codes, beside NSIS's own 0 (done), 1 (cancelled) and 2 (a
-; step failed): a newer version is installed and was left as it is.
+; Setup's exit codes: NSIS's own 0 (done), 1 (cancelled) and 2 (a step
+; failed, or something in the way of setup's files), and 3: a newer version
+; is installed and was left as it is.
+!define EXIT_STEP_FAILED 2
 !define EXIT_NEWER_INSTALLED 3
 ; What setup writes into a settings file it makes: the saver's default delay.
 !define DEFAULT_SETTINGS "${DEFAULT_DELAY}$\r$\n"
@@ -58,6 +60,7 @@ SetDateSave off
 !define SPI_SETSCREENSAVEACTIVE 17
 !define SPIF_SENDCHANGE 2
 !define SHCNE_ASSOCCHANGED 0x08000000
+!define FILE_ATTRIBUTE_DIRECTORY 0x10
 
 Name "${PRODUCT_NAME}"
 OutFile "${OUTFILE}"
@@ -70,7 +73,6 @@ ShowUninstDetails show
 
 Var MakeCurrent     ; BST_CHECKED when Porthaven becomes the current screensaver
 Var MakeCurrentBox
-Var UninstallerFolder  ; where the uninstaller lives; $INSTDIR names the Windows directory
 
 !define MUI_ABORTWARNING
 !define MUI_ICON "${ICON}"
@@ -82,9 +84,7 @@ Var UninstallerFolder  ; where the uninstaller lives; $INSTDIR names the Windows
 Page custom ScreensaverChoicePage ScreensaverChoiceLeave
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
-; The label beside the folder, short enough to stand whole in any face.
-!define MUI_UNCONFIRMPAGE_TEXT_LOCATION "Folder:"
-!insertmacro MUI_UNPAGE_CONFIRM
+UninstPage custom un.RemovalPage
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
@@ -117,13 +117,59 @@ Function Note
   Pop $0
 FunctionEnd
 
+; StopSetup LINE TEXT: ends setup with exit code 2, after LINE in its log and,
+; for a user, TEXT in a box.
+!macro StopSetup line text
+  !insertmacro Note "${line}"
+  MessageBox MB_OK|MB_ICONSTOP "${text}" /SD IDOK
+  SetErrorLevel ${EXIT_STEP_FAILED}
+  Quit
+!macroend
+
+; ${IsFolder} PATH, a test for LogicLib's ${If}: PATH names a folder.
+!macro _IsFolder _a _b _t _f
+  !insertmacro _LOGICLIB_TEMP
+  System::Call 'kernel32::GetFileAttributesW(w "${_b}") i .s'
+  Pop $_LOGICLIB_TEMP
+  ; No such path gives INVALID_FILE_ATTRIBUTES, every bit set.
+  IntCmp $_LOGICLIB_TEMP -1 0 +2 +2
+  StrCpy $_LOGICLIB_TEMP 0
+  IntOp $_LOGICLIB_TEMP $_LOGICLIB_TEMP & ${FILE_ATTRIBUTE_DIRECTORY}
+  IntCmp $_LOGICLIB_TEMP 0 `${_f}` `${_t}` `${_t}`
+!macroend
+!define IsFolder `"" IsFolder`
+
 Function .onInit
   ; On by default; a silent setup takes the default.
   StrCpy $MakeCurrent ${BST_CHECKED}
   ; Each run's lines in the log follow a line that says when it started.
   ${GetTime} "" "L" $0 $1 $2 $3 $4 $5 $6
   !insertmacro Note "${PRODUCT_NAME} setup, version ${VERSION}, started $2-$1-$0 $4:$5:$6."
+  Call RefuseFoldersInTheWay
   Call RefuseDowngrade
+FunctionEnd
+
+; A folder named as one of setup's files would take that file inside it,
+; where no program looks: setup names each such folder and stops before it
+; writes anything.
+!macro NoteFolderInTheWay name
+  ${If} ${IsFolder} "$WINDIR\${name}"
+    StrCpy $1 "$WINDIR\${name} is a folder, so setup cannot put its file ${name} there."
+    !insertmacro Note $1
+    StrCpy $0 "$0$1$\r$\n"
+  ${EndIf}
+!macroend
+Function RefuseFoldersInTheWay
+  StrCpy $0 ""
+  !insertmacro NoteFolderInTheWay "${SAVER_NAME}"
+  !insertmacro NoteFolderInTheWay "${UPGRADER_NAME}"
+  !insertmacro NoteFolderInTheWay "${DATABASE_NAME}"
+  !insertmacro NoteFolderInTheWay "${SWITCH_FILE}"
+  !insertmacro NoteFolderInTheWay "${SETTINGS_FILE}"
+  ${If} $0 != ""
+    !insertmacro StopSetup "Setup stopped: nothing was changed." \
+      "$0$\r$\nNothing was changed. Move or remove what stands in the way, then run setup again."
+  ${EndIf}
 FunctionEnd
 
 ; A setup older than the installed version would put back older programs:
@@ -247,6 +293,7 @@ Function InstallSwitchFile
     !insertmacro Note "Kept the switch file $WINDIR\${SWITCH_FILE}."
   ${Else}
     !insertmacro WriteTextFile "$WINDIR\${SWITCH_FILE}" "/s,/c$\r$\n"
+    !insertmacro Note "Wrote the switch file $WINDIR\${SWITCH_FILE}, with the switches /s and /c, as there was none."
   ${EndIf}
 FunctionEnd
 
@@ -256,13 +303,16 @@ FunctionEnd
 ; that one file. A failure leaves the saver working for administrators only,
 ; so it is noted and setup goes on.
 Function InstallSettingsFile
-  ${IfNot} ${FileExists} "$WINDIR\${SETTINGS_FILE}"
+  ${If} ${FileExists} "$WINDIR\${SETTINGS_FILE}"
+    !insertmacro Note "Kept the settings file $WINDIR\${SETTINGS_FILE}, with the settings saved in it."
+  ${Else}
     !insertmacro WriteTextFile "$WINDIR\${SETTINGS_FILE}" "${DEFAULT_SETTINGS}"
+    !insertmacro Note "Wrote the settings file $WINDIR\${SETTINGS_FILE}, with the default delay of ${DEFAULT_DELAY} seconds, as there was none."
   ${EndIf}
   nsExec::ExecToLog '"$SYSDIR\icacls.exe" "$WINDIR\${SETTINGS_FILE}" /grant *S-1-5-32-545:M'
   Pop $0
   ${If} $0 != 0
-    DetailPrint "Could not let users change $WINDIR\${SETTINGS_FILE} ($0): only administrators can save the settings."
+    !insertmacro Note "Could not let users change $WINDIR\${SETTINGS_FILE} ($0): only administrators can save the settings."
   ${EndIf}
 FunctionEnd
 
@@ -347,33 +397,14 @@ Function RegisterUninstaller
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 FunctionEnd
 
-Section "-Install"
-  SetOutPath $WINDIR
-  File "/oname=${SAVER_NAME}" "${SAVER}"
-  File "/oname=${UPGRADER_NAME}" "${UPGRADER}"
-  Call InstallDatabase
-  Call InstallSwitchFile
-  Call InstallSettingsFile
-  Call RegisterFileType
-  ${If} $MakeCurrent == ${BST_CHECKED}
-    Call MakeCurrentScreensaver
-  ${EndIf}
-  Call RegisterUninstaller
-SectionEnd
-
-; The uninstaller's pages name the folder its files are removed from, the
-; Windows directory; the uninstaller's own folder goes last.
-Function un.onInit
-  StrCpy $UninstallerFolder $INSTDIR
-  StrCpy $INSTDIR $WINDIR
-FunctionEnd
-
-; A running program's file cannot be removed: an installed program still
-; running (found by the file it runs from, in its long or its short name)
-; is ended first. Takes the program's path from the stack.
+; A running program's file can be neither replaced nor removed: an
+; installed program still running (found by the file it runs from, in its
+; long or its short name) is ended first. Takes the program's path from the
+; stack and leaves 1 there when it ended the program, else 0.
 ; Room for 16384 process ids, far more than a machine runs.
 !define PROCESS_LIST_BYTES 65536
-Function un.EndRunningProgram
+!macro EndRunningProgramFunction prefix
+Function ${prefix}EndRunningProgram
   Exch $0
   Push $1
   Push $2
@@ -382,6 +413,8 @@ Function un.EndRunningProgram
   Push $5
   Push $6
   Push $7
+  Push $8
+  StrCpy $8 0
   GetFullPathName /SHORT $1 $0
   System::Alloc ${PROCESS_LIST_BYTES}
   Pop $2
@@ -402,7 +435,7 @@ Function un.EndRunningProgram
           ${OrIf} $6 == $1
             System::Call 'kernel32::TerminateProcess(p r5, i 1)'
             System::Call 'kernel32::WaitForSingleObject(p r5, i 10000)'
-            DetailPrint "Ended the running $0."
+            StrCpy $8 1
           ${EndIf}
         ${EndIf}
         System::Call 'kernel32::CloseHandle(p r5)'
@@ -411,6 +444,8 @@ Function un.EndRunningProgram
     ${Loop}
   ${EndIf}
   System::Free $2
+  StrCpy $0 $8
+  Pop $8
   Pop $7
   Pop $6
   Pop $5
@@ -418,7 +453,116 @@ Function un.EndRunningProgram
   Pop $3
   Pop $2
   Pop $1
+  Exch $0
+FunctionEnd
+!macroend
+!insertmacro EndRunningProgramFunction ""
+!insertmacro EndRunningProgramFunction "un."
+
+; A saver or upgrader of ours still running would keep setup from replacing
+; it: setup ends it, as the uninstaller does, and says so.
+!macro EndInstalledProgram path
+  Push "${path}"
+  Call EndRunningProgram
   Pop $0
+  ${If} $0 == 1
+    !insertmacro Note "Ended the running ${path}."
+  ${EndIf}
+!macroend
+
+; A program file still held (by a copy that runs under another name, say)
+; stops setup before it replaces either program, so that the saver and the
+; upgrader stay of one version. The test opens the file for writing and
+; changes nothing in it.
+!macro RefuseProgramInUse path
+  ${If} ${FileExists} "${path}"
+    ClearErrors
+    FileOpen $0 "${path}" a
+    ${If} ${Errors}
+      !insertmacro StopSetup "Setup stopped: ${path} is in use and cannot be replaced; nothing was changed." \
+        "${path} is in use and cannot be replaced.$\r$\n$\r$\nNothing was changed. Close the program that uses it, or restart Windows, then run setup again."
+    ${EndIf}
+    FileClose $0
+  ${EndIf}
+!macroend
+
+; InstallProgram NAME SOURCE: setup stops, rather than keep the old program
+; and report it installed, when the file cannot be written after all.
+!macro InstallProgram name source
+  ClearErrors
+  File "/oname=${name}" "${source}"
+  ${If} ${Errors}
+    !insertmacro StopSetup "Setup stopped: could not write $WINDIR\${name}." \
+      "Could not write $WINDIR\${name}.$\r$\n$\r$\nSetup stopped before it finished: run it again."
+  ${EndIf}
+!macroend
+
+Section "-Install"
+  !insertmacro EndInstalledProgram "$WINDIR\${SAVER_NAME}"
+  !insertmacro EndInstalledProgram "$WINDIR\${UPGRADER_NAME}"
+  !insertmacro RefuseProgramInUse "$WINDIR\${SAVER_NAME}"
+  !insertmacro RefuseProgramInUse "$WINDIR\${UPGRADER_NAME}"
+  SetOutPath $WINDIR
+  ; A file that cannot be written sets the error flag instead of asking.
+  SetOverwrite try
+  !insertmacro InstallProgram "${SAVER_NAME}" "${SAVER}"
+  !insertmacro InstallProgram "${UPGRADER_NAME}" "${UPGRADER}"
+  SetOverwrite on
+  Call InstallDatabase
+  Call InstallSwitchFile
+  Call InstallSettingsFile
+  Call RegisterFileType
+  ${If} $MakeCurrent == ${BST_CHECKED}
+    Call MakeCurrentScreensaver
+  ${EndIf}
+  Call RegisterUninstaller
+SectionEnd
+
+; The uninstaller's first page says what goes from the Windows directory,
+; where the saver's files stand among those of Windows.
+Function un.RemovalPage
+  !insertmacro MUI_HEADER_TEXT "Uninstall ${PRODUCT_NAME}" "Remove ${PRODUCT_NAME} from your computer."
+  nsDialogs::Create 1018
+  Pop $0
+  ${NSD_CreateLabel} 0 0 100% 20u "${PRODUCT_NAME} keeps its files in the Windows directory, $WINDIR. Uninstall removes these from it and leaves the rest of the folder as it is:"
+  Pop $0
+  ${NSD_CreateLabel} 8u 26u 284u 58u "• ${SAVER_NAME}, the screensaver$\r$\n\
+• ${UPGRADER_NAME}, which installs downloaded team databases$\r$\n\
+• ${DATABASE_NAME}, the team database$\r$\n\
+• ${SWITCH_FILE}, the screensaver's switch file$\r$\n\
+• ${SETTINGS_FILE}, the settings (you are asked first if you saved your own)$\r$\n\
+• ~ph????.tmp, unfinished copies that the upgrader left"
+  Pop $0
+  ${NSD_CreateLabel} 0 92u 100% 12u "Click Uninstall to start."
+  Pop $0
+  nsDialogs::Show
+FunctionEnd
+
+; An upgrader stopped while it copied leaves its unfinished copy beside the
+; team database, named as its TemporaryCopyPath names it: ~ph, four small
+; hexadecimal digits and .tmp. A file of exactly such a name is ours;
+; anything else is left alone.
+Function un.RemoveUpgraderLeftovers
+  FindFirst $0 $1 "$WINDIR\~ph*.tmp"
+  ${DoWhile} $1 != ""
+    StrLen $2 $1
+    StrCpy $3 $1 3
+    StrCpy $4 $1 4 3
+    StrCpy $5 $1 "" 7
+    ; The digits read as a number and written back give the same text.
+    IntOp $6 0x$4 + 0
+    IntFmt $6 "%04x" $6
+    ${If} $2 == 11
+    ${AndIf} $3 S== "~ph"
+    ${AndIf} $5 S== ".tmp"
+    ${AndIf} $6 S== $4
+    ${AndIfNot} ${IsFolder} "$WINDIR\$1"
+      Delete "$WINDIR\$1"
+      DetailPrint "Removed $WINDIR\$1, an unfinished copy that the upgrader left."
+    ${EndIf}
+    FindNext $0 $1
+  ${Loop}
+  FindClose $0
 FunctionEnd
 
 ; A program file that still cannot be removed goes at the next start of
@@ -427,6 +571,10 @@ Function un.RemoveProgram
   Exch $0
   Push $0
   Call un.EndRunningProgram
+  Pop $1
+  ${If} $1 == 1
+    DetailPrint "Ended the running $0."
+  ${EndIf}
   ClearErrors
   Delete /REBOOTOK $0
   ${If} ${Errors}
@@ -515,9 +663,11 @@ Section "Uninstall"
   Call un.RemoveProgram
   Push "$WINDIR\${UPGRADER_NAME}"
   Call un.RemoveProgram
+  Call un.RemoveUpgraderLeftovers
   Delete "$WINDIR\${DATABASE_NAME}"
   Delete "$WINDIR\${SWITCH_FILE}"
   Call un.RemoveSettingsFile
-  Delete "$UninstallerFolder\${UNINSTALLER_NAME}"
-  RMDir $UninstallerFolder
+  ; The uninstaller's own folder goes last.
+  Delete "$INSTDIR\${UNINSTALLER_NAME}"
+  RMDir $INSTDIR
 SectionEnd

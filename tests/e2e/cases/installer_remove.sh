@@ -1,7 +1,7 @@
 # shellcheck shell=bash
-# The uninstaller as a user meets it: its page names the folder it removes
-# the files from, and a saver still running is no reason to leave its file
-# behind.
+# The uninstaller as a user meets it: its page says what it removes from
+# the Windows directory, a saver still running is no reason to leave its
+# file behind, and the upgrader's unfinished copies go too.
 
 installer_uninstaller_window() { probe wait --exe Un.exe --class '#32770' --timeout 60 >/dev/null; }
 
@@ -15,6 +15,40 @@ installer_next_uninstall_page() {
   probe wait-gone --exe Un.exe --timeout 60 >/dev/null || e2e_fail "the uninstaller stays after Close"
 }
 
+# installer_escaped_lines LINE...: the lines joined by CR LF, as winprobe
+# lists a control's text ("\r\n").
+installer_escaped_lines() {
+  local text=$1 line
+  shift
+  for line in "$@"; do text+='\r\n'$line; done
+  printf '%s' "$text"
+}
+
+# The texts of the uninstaller's first page.
+INSTALLER_REMOVAL_PAGE=(
+  "$PRODUCT_NAME keeps its files in the Windows directory, C:\\\\windows. Uninstall removes these from it and leaves the rest of the folder as it is:"
+  "$(installer_escaped_lines \
+    '• porthaven.scr, the screensaver' \
+    '• upgrader.exe, which installs downloaded team databases' \
+    '• porthaven.sdf, the team database' \
+    "• porthaven_ssargs.ini, the screensaver's switch file" \
+    '• porthaven_config.ini, the settings (you are asked first if you saved your own)' \
+    '• ~ph????.tmp, unfinished copies that the upgrader left')"
+  "Click Uninstall to start."
+)
+
+# The uninstaller's page says what it removes, and from where (its texts
+# come in the system's code page).
+installer_expect_removal_page() {
+  local texts line
+  texts=$(probe children --exe Un.exe --class '#32770' --control-class Static | cut -f 6 | iconv -f CP1252 -t UTF-8) ||
+    e2e_fail "cannot read the uninstaller's page: $(e2e_last_probe_error)"
+  for line in "${INSTALLER_REMOVAL_PAGE[@]}"; do
+    printf '%s\n' "$texts" | grep -qxF -- "$line" ||
+      e2e_fail "the uninstaller's page does not say:" "$line" "its texts:" "$texts"
+  done
+}
+
 installer_removes_a_running_saver() {
   fresh_prefix
   installer_note_before
@@ -24,11 +58,8 @@ installer_removes_a_running_saver() {
   wine "$INSTALLER_UNINSTALLER" </dev/null >>"$E2E_CASE_DIR/uninstall.out" 2>&1 ||
     e2e_fail "the uninstaller ended with exit code $?"
   installer_uninstaller_window || e2e_fail "the uninstaller shows no page"
-  local folder
-  folder=$(probe children --exe Un.exe --class '#32770' --control-class Edit | cut -f 6) ||
-    e2e_fail "the uninstaller's page has no folder box:" "$(probe children --exe Un.exe --class '#32770' || true)"
+  installer_expect_removal_page
   screenshot "$E2E_CASE_DIR/uninstall-page.png"
-  [ "$folder" = 'C:\\windows' ] || e2e_fail "the uninstaller's page names the folder \"$folder\", not C:\\windows"
   probe press --exe Un.exe --class '#32770' Cancel >/dev/null || e2e_fail "cannot cancel the uninstaller"
   probe wait-gone --exe Un.exe --timeout 60 >/dev/null || e2e_fail "the uninstaller stays after Cancel"
 
@@ -90,7 +121,30 @@ installer_marks_a_held_saver_for_removal() {
   installer_expect_as_before ""
 }
 
-e2e_case installer-remove "the uninstaller's page names C:\\windows; uninstall /S while the saver runs ends it and leaves the Windows directory as before" \
+# Temporary files of the upgrader's own names go; files and folders of any
+# other name stay, however alike.
+INSTALLER_UPGRADER_LEFTOVERS=('~ph0000.tmp' '~ph3fa9.tmp' '~phffff.tmp')
+INSTALLER_OTHER_FILES=('~PH00AA.TMP' '~ph12345.tmp' '~ph12g4.tmp' '~ph1a2.tmp' '~ph1a2b.tmp.txt' 'my~ph1a2b.tmp' '~pa1a2b.tmp')
+INSTALLER_OTHER_FOLDER='~ph4321.tmp'
+
+installer_removes_upgrader_leftovers() {
+  fresh_prefix
+  installer_note_before
+  installer_setup /S
+  local name windows
+  windows=$(installer_windows_dir)
+  for name in "${INSTALLER_UPGRADER_LEFTOVERS[@]}" "${INSTALLER_OTHER_FILES[@]}"; do
+    printf 'an unfinished copy\r\n' >"$windows/$name"
+  done
+  mkdir "$windows/$INSTALLER_OTHER_FOLDER"
+  installer_uninstall_silently
+  installer_expect_as_before \
+    "$(printf '+./%s\n' "${INSTALLER_OTHER_FILES[@]}" "$INSTALLER_OTHER_FOLDER" | LC_ALL=C sort)"
+}
+
+e2e_case installer-remove "the uninstaller's page says what it removes from C:\\windows; uninstall /S while the saver runs ends it and leaves the Windows directory as before" \
   installer_removes_a_running_saver
+e2e_case installer-remove-leftovers "uninstall /S removes the upgrader's unfinished copies (~ph and four hex digits .tmp) and leaves files and a folder of other names" \
+  installer_removes_upgrader_leftovers
 e2e_case installer-remove-held "uninstall while a saver it cannot end holds porthaven.scr: the file is marked for removal at the next start and the uninstaller says so; after a restart the Windows directory is as before" \
   installer_marks_a_held_saver_for_removal

@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # The setup program run over an installed saver: it keeps a team database
 # as new as its own or newer, by the saver's own reading of the version line
-# (the table the saver's reader is tested against), and a switch file the
-# user changed; it puts no older version over a newer one unless asked.
+# (the table the saver's reader is tested against), and the switch and
+# settings files the user changed; it puts no older version over a newer
+# one unless asked. Its log says what it did with each file.
 
 INSTALLER_VERSION_LINES=$E2E_REPO/tests/fixtures/database_versions.tsv
 INSTALLER_SHIPPED=$E2E_REPO/data/porthaven.sdf
@@ -25,11 +26,17 @@ installer_write_database() {
 installer_keeps_what_is_newer() {
   fresh_prefix
   installer_setup /S
+  installer_expect_log 'Wrote the switch file C:\windows\porthaven_ssargs.ini, with the switches /s and /c, as there was none.'
+  installer_expect_log 'Wrote the settings file C:\windows\porthaven_config.ini, with the default delay of 7 seconds, as there was none.'
 
   printf '/x,/y\r\n' >"$(installer_windows_dir)/porthaven_ssargs.ini"
+  printf '3\r\n' >"$(installer_windows_dir)/porthaven_config.ini"
+  rm -f "$(installer_log)"
   installer_setup /S
   installer_expect_file porthaven_ssargs.ini <(printf '/x,/y\r\n')
+  installer_expect_file porthaven_config.ini <(printf '3\r\n')
   installer_expect_log 'Kept the switch file C:\windows\porthaven_ssargs.ini.'
+  installer_expect_log 'Kept the settings file C:\windows\porthaven_config.ini, with the settings saved in it.'
 
   local shipped row version line installed=$E2E_CASE_DIR/installed.sdf kept
   shipped=$(sed -n '4{s/\r$//;p}' "$INSTALLER_SHIPPED")
@@ -124,7 +131,7 @@ installer_refuses_to_downgrade() {
   installer_expect_registered
 }
 
-e2e_case installer-keep "setup /S again keeps a changed switch file, and an installed database as new as its own or newer by the saver's reading of each version line of the shared table" \
+e2e_case installer-keep "setup /S writes the switch and settings files where there are none and says so in its log; again, it keeps them changed, and an installed database as new as its own or newer by the saver's reading of each version line of the shared table" \
   installer_keeps_what_is_newer
 e2e_case installer-downgrade "over a later version setup /S stops with exit code 3 and a line in its log; a user is asked, No keeps the later version, Yes installs this one" \
   installer_refuses_to_downgrade
