@@ -53,7 +53,10 @@ struct ControlSpec {
   std::string name{};
   std::string parent{};
   Twips left = 0, top = 0, width = 0, height = 0;
-  std::string caption{};  // caption of labels, buttons and frames; text of a text box
+  // Caption of labels, buttons and frames; text of a text box. A panel or a
+  // picture does not show its caption: accessibility clients read it as the
+  // name of the group of controls it holds.
+  std::string caption{};
   FontSpec font{};
   Colour foreColour{};
   Colour backColour{};
@@ -118,8 +121,12 @@ class Control {
   virtual void SetForeColour(Colour colour) = 0;
   virtual void SetAlignment(Alignment alignment) = 0;
   // Gives the control the keyboard focus, as the Tab key would: a text box
-  // then has all its text selected, so that typing replaces it.
+  // then has all its text selected, so that typing replaces it. A window
+  // that is not active keeps it for when it is active again.
   virtual void SetFocus() = 0;
+  // The control has the window's keyboard focus: the keys go to it while the
+  // window is active, and will again once the window is active after another.
+  virtual bool HasFocus() const = 0;
 
   // What a click of the control runs, bound by the window's load handling
   // to the control it has found by name, so that a name the design lacks

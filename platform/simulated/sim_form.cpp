@@ -72,6 +72,8 @@ void SimControl::SetFocus() {
   }
 }
 
+bool SimControl::HasFocus() const { return form_.Focused() == design_.name; }
+
 void SimControl::SetVisible(bool visible) {
   visible_ = visible;
   if (!visible) form_.MoveFocusFrom(design_.name);

@@ -41,6 +41,7 @@ class SimControl : public Control {
   void SetForeColour(Colour colour) override { foreColour_ = colour; }
   void SetAlignment(Alignment alignment) override { alignment_ = alignment; }
   void SetFocus() override;
+  bool HasFocus() const override;
 
   // The simulated font engine, as GDI rounds: P points are round(P x dpi /
   // 72) pixels high (at least one), read back as pixels x 72 / dpi points; a

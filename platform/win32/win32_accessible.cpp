@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/reading_order.h"
 #include "win32_form.h"
 
 namespace porthaven {
@@ -150,7 +151,7 @@ class LabelObject : public AccessibleObject {
     if (!label->Visible() || !IsWindowVisible(container_)) flags |= STATE_SYSTEM_INVISIBLE;
     if (label->IsLink()) {
       flags |= STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_LINKED;
-      if (label->HasFocus()) flags |= STATE_SYSTEM_FOCUSED;
+      if (label->HasSystemFocus()) flags |= STATE_SYSTEM_FOCUSED;
     }
     return GiveNumber(flags, state);
   }
@@ -170,7 +171,7 @@ class LabelObject : public AccessibleObject {
   STDMETHODIMP get_accFocus(VARIANT* focus) override {
     const Win32Control* label = Label();
     if (!label) return E_FAIL;
-    if (!label->HasFocus()) return GiveObject(nullptr, focus);
+    if (!label->HasSystemFocus()) return GiveObject(nullptr, focus);
     return GiveNumber(CHILDID_SELF, focus);
   }
   STDMETHODIMP get_accSelection(VARIANT* selection) override {
@@ -288,8 +289,10 @@ class ContainerObject : public AccessibleObject {
                  [&](IAccessible* to, VARIANT id) { return to->get_accDescription(id, text); });
   }
   STDMETHODIMP get_accRole(VARIANT child, VARIANT* role) override {
-    // A frame groups the controls in it, as the system's group box does.
-    if (IsSelf(child) && IsFrame()) return GiveNumber(ROLE_SYSTEM_GROUPING, role);
+    // A frame groups the controls in it, as the system's group box does, and
+    // so does a panel named by its caption: a screen reader then says the
+    // group's name as the focus comes into it.
+    if (IsSelf(child) && IsGroup()) return GiveNumber(ROLE_SYSTEM_GROUPING, role);
     return Route(child, [&](IAccessible* to, VARIANT id) { return to->get_accRole(id, role); });
   }
   STDMETHODIMP get_accState(VARIANT child, VARIANT* state) override {
@@ -308,7 +311,7 @@ class ContainerObject : public AccessibleObject {
   }
   STDMETHODIMP get_accFocus(VARIANT* focus) override {
     for (Win32Control* control : Controls()) {
-      if (control->IsLink() && control->HasFocus()) return GiveObject(ObjectOfControl(*control), focus);
+      if (control->IsLink() && control->HasSystemFocus()) return GiveObject(ObjectOfControl(*control), focus);
     }
     return standard_->get_accFocus(focus);
   }
@@ -349,14 +352,25 @@ class ContainerObject : public AccessibleObject {
   STDMETHODIMP put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
  private:
-  bool IsFrame() const {
+  bool IsGroup() const {
     Win32Form* form = FormOf(container_);
     const Win32Control* control = form ? form->ControlOfWindow(container_) : nullptr;
-    return control && control->Kind() == ControlKind::Frame;
+    return control && (control->Kind() == ControlKind::Frame || !control->Text().empty());
   }
+  // In the order they are read: as the eye reads them, whatever the order
+  // in which they are stacked.
   std::vector<Win32Control*> Controls() const {
     Win32Form* form = FormOf(container_);
-    return form ? form->ControlsIn(container_) : std::vector<Win32Control*>{};
+    if (!form) return {};
+    const std::vector<Win32Control*> stacked = form->ControlsIn(container_);
+    std::vector<ReadingBox> boxes;
+    for (const Win32Control* control : stacked) {
+      const RECT box = control->Bounds();
+      boxes.push_back({box.left, box.top, box.right, box.bottom});
+    }
+    std::vector<Win32Control*> read;
+    for (const std::size_t i : ReadingOrder(boxes)) read.push_back(stacked[i]);
+    return read;
   }
   // A new reference to the child's object; nullptr for no such child.
   IAccessible* ChildObject(const VARIANT& child) const {

@@ -11,10 +11,11 @@ class Win32Control;
 // What accessibility clients (screen readers) are given of a form, in
 // answer to WM_GETOBJECT. Labels have no windows, so the system knows
 // nothing of them: a container window (the form, a panel, a picture or a
-// frame) answers with the system's own object for its client area, whose
-// children are the container's controls in the order of the design, its
-// labels among them, each with its text as its name and as a static text or
-// a link. The focus window of a link answers with the link's object.
+// frame) answers with the system's own object for its client area, named by
+// the container's caption, whose children are the container's controls in
+// the order the eye reads them (ReadingOrder), its labels among them, each
+// with its text as its name and as a static text or a link. The focus
+// window of a link answers with the link's object.
 //
 // Each object finds its window and label again at every call, so that one
 // kept by a client after its form has gone only fails.

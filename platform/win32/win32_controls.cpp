@@ -397,14 +397,23 @@ void FocusControlWindow(HWND window) {
   }
 }
 
+HWND Win32Control::FocusWindow() const {
+  if (window_) return window_;
+  return link_ ? standIn_ : nullptr;
+}
+
 void Win32Control::SetFocus() {
-  if (link_ && standIn_) ::SetFocus(standIn_);
-  if (window_) FocusControlWindow(window_);
+  if (HWND target = FocusWindow()) form_.GiveFocus(target);
 }
 
 bool Win32Control::HasFocus() const {
-  HWND focus = GetFocus();
-  return focus && focus == (window_ ? window_ : standIn_);
+  HWND target = FocusWindow();
+  return target && form_.KeptFocus() == target;
+}
+
+bool Win32Control::HasSystemFocus() const {
+  HWND target = FocusWindow();
+  return target && GetFocus() == target;
 }
 
 void Win32Control::Click() {
@@ -533,7 +542,7 @@ void Win32Control::PaintLabel(HDC dc) const {
   }
   // The focus rectangle, unless the system hides focus cues until the
   // keyboard is used.
-  if (link_ && HasFocus() && !(SendMessageA(standIn_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+  if (link_ && HasSystemFocus() && !(SendMessageA(standIn_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
     const RECT extent = TextExtent(dc, box);
     DrawFocusRect(dc, &extent);
   }

@@ -288,6 +288,20 @@ void Win32Form::FocusNextAfter(HWND control) {
   }
 }
 
+void Win32Form::GiveFocus(HWND control) {
+  if (window_ && GetActiveWindow() == window_) {
+    FocusControlWindow(control);
+  } else {
+    lastFocus_ = control;
+  }
+}
+
+HWND Win32Form::KeptFocus() const {
+  if (!window_) return nullptr;
+  if (GetActiveWindow() == window_) return GetFocus();
+  return lastFocus_ && IsWindow(lastFocus_) && IsChild(window_, lastFocus_) ? lastFocus_ : nullptr;
+}
+
 void Win32Form::StopTimers() {
   for (auto& timer : timers_) timer->Stop();
 }

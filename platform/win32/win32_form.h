@@ -74,6 +74,7 @@ class Win32Control : public Control {
   void SetForeColour(Colour colour) override;
   void SetAlignment(Alignment alignment) override;
   void SetFocus() override;
+  bool HasFocus() const override;
 
   const std::string& Name() const { return name_; }
   ControlKind Kind() const { return kind_; }
@@ -91,8 +92,9 @@ class Win32Control : public Control {
   int Id() const { return id_; }
   bool IsCancelButton() const { return cancelButton_; }
   bool IsLink() const { return link_; }
-  // A link has the focus when its focus window has.
-  bool HasFocus() const;
+  // The system's keyboard focus is on the control now: on its window, or on
+  // a link's focus window.
+  bool HasSystemFocus() const;
   // The control's Click event, as a press of the mouse would raise it.
   void Click();
   const std::string& Tooltip() const { return tooltip_; }
@@ -117,6 +119,9 @@ class Win32Control : public Control {
   // and the link shows a focus rectangle while it has the focus.
   LRESULT HandleLinkMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void CreateLinkWindow();
+  // The window that takes the keyboard focus for the control; nullptr for
+  // a label that is no link.
+  HWND FocusWindow() const;
   // Where a link's text lies in its box, for its focus rectangle.
   RECT TextExtent(HDC dc, const RECT& box) const;
   // A press and release of the left button over the control, or over one
@@ -204,6 +209,13 @@ class Win32Form : public Form {
   // Gives the focus to the next visible control after `control` in the Tab
   // order, or to the window when there is none.
   void FocusNextAfter(HWND control);
+  // Gives a control's window the focus while the form is active; an
+  // inactive form keeps it for when it is active again, and is not brought
+  // forward by it.
+  void GiveFocus(HWND control);
+  // The window of the form that has the keyboard focus, or that gets it
+  // when the form is active again; nullptr for none.
+  HWND KeptFocus() const;
   FormEvents& Events() { return events_; }
   Shade BackgroundShade() const;
   COLORREF Background() const { return BackgroundShade().colour; }
@@ -260,6 +272,8 @@ class Win32Form : public Form {
   bool keyPreview_;
   HWND window_ = nullptr;
   HWND tooltips_ = nullptr;
+  // The control that had the focus as the form was deactivated, or was
+  // given it since: it has the focus again when the form is active.
   HWND lastFocus_ = nullptr;
   bool loaded_ = false;
   bool maximised_ = false;

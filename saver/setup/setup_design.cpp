@@ -3,9 +3,12 @@
 // visible panel's controls) and the stacking order, earlier rows on top.
 // A label's box hides the one below it where they overlap, so a paragraph
 // that starts under a heading or a link's second line opens with a line
-// break.
+// break. Screen readers read the controls by their places instead, top to
+// bottom, as they are seen.
 
 #include "setup_design.h"
+
+#include <string>
 
 #include "core/identity.h"
 #include "core/message_delay.h"
@@ -29,6 +32,10 @@ const Colour kBlack = Colour::Of(0, 0, 0);
 const Colour kClear = Colour::Transparent();
 const Colour kYellow = Colour::Of(255, 255, 0);
 const Colour kLightGreen = Colour::Of(128, 255, 128);
+
+// Each offer's heading, which also names its panel for screen readers.
+const std::string kCallsHeading = "Cheap International Phone Calls";
+const std::string kInternetHeading = "Pay-as-you-go Dial-Up Internet Access";
 
 FormSpec MakeDesign() {
   return {
@@ -86,9 +93,9 @@ FormSpec MakeDesign() {
 
           // --- The calls offer, shown first ---
           {.kind = Picture, .name = "Picture1", .left = 6840, .top = 0, .width = 3255,
-           .height = 4935, .backColour = kYellow},
+           .height = 4935, .caption = kCallsHeading, .backColour = kYellow},
           {.kind = Label, .name = "Label3", .parent = "Picture1", .left = 120, .top = 0,
-           .width = 2895, .height = 735, .caption = "Cheap International Phone Calls",
+           .width = 2895, .height = 735, .caption = kCallsHeading,
            .font = VerdanaBold(12), .backColour = kClear, .alignment = Alignment::Centre},
           {.kind = Label, .name = "Label4", .parent = "Picture1", .left = 120, .top = 600,
            .width = 2895, .height = 855,
@@ -132,9 +139,10 @@ FormSpec MakeDesign() {
 
           // --- The Internet-access offer, shown after 20 seconds ---
           {.kind = Picture, .name = "Picture2", .left = 6840, .top = 0, .width = 3255,
-           .height = 4935, .backColour = kLightGreen, .visible = false},
+           .height = 4935, .caption = kInternetHeading, .backColour = kLightGreen,
+           .visible = false},
           {.kind = Label, .name = "Label28", .parent = "Picture2", .left = 120, .top = 0,
-           .width = 3015, .height = 735, .caption = "Pay-as-you-go Dial-Up Internet Access",
+           .width = 3015, .height = 735, .caption = kInternetHeading,
            .font = VerdanaBold(12), .backColour = kClear, .alignment = Alignment::Centre},
           {.kind = Label, .name = "Label27", .parent = "Picture2", .left = 120, .top = 600,
            .width = 2895, .height = 1335,

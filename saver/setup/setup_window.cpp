@@ -33,15 +33,13 @@ SetupWindow::Controls::Controls(Form& form)
     : productLabel(form.Item("Label1")),
       versionLabel(form.Item("Label2")),
       delayBox(form.Item("Text1")),
-      callsOffer(form.Item("Picture1")),
-      internetOffer(form.Item("Picture2")),
       okButton(form.Item("Command1")),
       cancelButton(form.Item("Command3")),
       upgradeButton(form.Item("Command4")),
       siteButton(form.Item("Command5")),
-      callsLink(form.Item("Label15")),
-      internetLink(form.Item("Label18")),
       installButton(form.Item("Command2")),
+      callsOffer{form.Item("Picture1"), form.Item("Label15"), nullptr},
+      internetOffer{form.Item("Picture2"), form.Item("Label18"), &installButton},
       offerTimer(form.Timer("Timer1")) {}
 
 void SetupWindow::Show() { platform_.LoadForm(SetupWindowDesign(), *this).Show(); }
@@ -53,8 +51,8 @@ void SetupWindow::Load(Form& form) {
   c.cancelButton.OnClick([this] { Close(); });
   c.upgradeButton.OnClick([this] { OpenUpgradeCheck(); });
   c.siteButton.OnClick([this] { OpenSite(); });
-  c.callsLink.OnClick([this] { OpenCallsOffer(); });
-  c.internetLink.OnClick([this] { OpenInternetOffer(); });
+  c.callsOffer.link.OnClick([this] { OpenCallsOffer(); });
+  c.internetOffer.link.OnClick([this] { OpenInternetOffer(); });
   c.installButton.OnClick([this] { OfferTheInstaller(); });
   c.offerTimer.OnTick([this] { SwapOffers(); });
   ShowSettings();
@@ -129,15 +127,22 @@ void SetupWindow::OfferTheInstaller() {
 }
 
 void SetupWindow::SwapOffers() {
-  Control& calls = controls_->callsOffer;
-  Control& internet = controls_->internetOffer;
-  if (calls.Visible()) {
-    calls.SetVisible(false);
-    internet.SetVisible(true);
-  } else {
-    internet.SetVisible(false);
-    calls.SetVisible(true);
+  Controls& c = *controls_;
+  const bool callsShown = c.callsOffer.panel.Visible();
+  const Offer& shown = callsShown ? c.callsOffer : c.internetOffer;
+  const Offer& next = callsShown ? c.internetOffer : c.callsOffer;
+  // The focus goes straight from one offer to the other before the first is
+  // hidden: hidden first, it would pass through the delay box, and a screen
+  // reader would announce that on the way.
+  Control* focus = nullptr;
+  if (shown.button && shown.button->HasFocus()) {
+    focus = next.button ? next.button : &next.link;
+  } else if (shown.link.HasFocus()) {
+    focus = &next.link;
   }
+  next.panel.SetVisible(true);
+  if (focus) focus->SetFocus();
+  shown.panel.SetVisible(false);
 }
 
 }  // namespace porthaven

@@ -38,8 +38,16 @@ class SetupWindow : public FormEvents {
   void OpenInternetOffer();
   // Asks, then starts the maker's Internet-service installer.
   void OfferTheInstaller();
-  // Every 20 seconds the other offer panel shows.
+  // Every 20 seconds the other offer panel shows. The keyboard focus in
+  // the offer going out goes to the same place in the one coming in.
   void SwapOffers();
+
+  // An offer panel and the controls in it that take the keyboard focus.
+  struct Offer {
+    Control& panel;
+    Control& link;
+    Control* button;  // nullptr: the offer has none
+  };
 
   // The controls and the timer of the window's design that the handlers
   // use, bound by their design names once, at load.
@@ -48,15 +56,13 @@ class SetupWindow : public FormEvents {
     Control& productLabel;   // Label1
     Control& versionLabel;   // Label2
     Control& delayBox;       // Text1
-    Control& callsOffer;     // Picture1
-    Control& internetOffer;  // Picture2
     Control& okButton;       // Command1
     Control& cancelButton;   // Command3
     Control& upgradeButton;  // Command4
     Control& siteButton;     // Command5
-    Control& callsLink;      // Label15
-    Control& internetLink;   // Label18
     Control& installButton;  // Command2
+    Offer callsOffer;        // Picture1, its link Label15
+    Offer internetOffer;     // Picture2, its link Label18 and Command2
     FormTimer& offerTimer;   // Timer1
   };
 

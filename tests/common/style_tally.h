@@ -63,6 +63,7 @@ class StyleRecordingLabel : public Control {
   }
   void SetAlignment(Alignment) override {}
   void SetFocus() override {}
+  bool HasFocus() const override { return false; }
 };
 
 // A database of 4 fixtures, 20 trivia lines ("trivia 1" to "trivia 20") and

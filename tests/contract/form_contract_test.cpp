@@ -240,8 +240,11 @@ TEST_F(FormContract, AHiddenControlNeverKeepsTheFocus) {
     form.Show();
     form.Item(c.focused).SetFocus();
     ASSERT_EQ(driver->FocusedControl(form), c.focused);
+    EXPECT_TRUE(form.Item(c.focused).HasFocus());
     form.Item(c.hidden).SetVisible(false);
     EXPECT_EQ(driver->FocusedControl(form), c.after);
+    EXPECT_TRUE(form.Item(c.after).HasFocus());
+    EXPECT_EQ(form.Item(c.focused).HasFocus(), c.after == std::string(c.focused));
     // A character is looked up among the mnemonics from the focus on.
     driver->TypeCharacter(form, 'x');
     driver->PressEscape(form);

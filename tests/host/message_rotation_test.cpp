@@ -73,6 +73,7 @@ class RecordingLabel : public Control {
   }
   void SetAlignment(Alignment) override {}
   void SetFocus() override {}
+  bool HasFocus() const override { return false; }
 
  private:
   const SimulatedPlatform& platform_;

@@ -345,27 +345,49 @@ TEST_F(SetupWindowTest, TheOfferPanelsTakeTurnsEveryTwentySeconds) {
   EXPECT_TRUE(sim.MessageBoxes().empty());
 }
 
-TEST_F(SetupWindowTest, AHiddenOfferPanelNeverKeepsTheFocus) {
+// The focus on an offer's link or button goes, as the offers swap, to the
+// same place in the offer coming in: a link to the link, the Install button
+// to the calls offer's link (it has no button), and from there to the
+// Internet offer's link. Anywhere else it stays through every swap.
+TEST_F(SetupWindowTest, TheFocusInAnOfferGoesToTheSamePlaceInTheOtherAsTheyTakeTurns) {
   struct Case {
-    const char* focused;  // at 20 s, with the Internet offer shown
-    const char* after;    // once the calls offer is back
+    int focusedAt;                   // ms after opening (the swaps come at 20 s and 40 s)
+    const char* focused;
+    std::vector<std::string> after;  // the focus after each swap that follows
   };
-  // The Install button is the last control in the Tab order: the next
-  // visible one is the delay box, the first.
-  const Case cases[] = {{"Command2", "Text1"}, {"Command5", "Command5"}, {"Text1", "Text1"}};
+  const Case cases[] = {
+      {0, "Label15", {"Label18", "Label15"}},
+      {20000, "Label18", {"Label15", "Label18"}},
+      {20000, "Command2", {"Label15", "Label18"}},
+      {0, "Text1", {"Text1", "Text1"}},
+      {0, "Command1", {"Command1", "Command1"}},
+      {20000, "Command5", {"Command5", "Command5"}},
+  };
+  const std::string bounce = SiteBase + "/football/bounce.cgi?devname=porthaven&v=1&where=";
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.focused);
+    SCOPED_TRACE(testing::Message() << c.focused << " at " << c.focusedAt << " ms");
     SimulatedPlatform fresh;
     SaverState freshState;
     SaverWindows freshWindows;
     fresh.SetCommandLine("/c");
     fresh.Run([&] { Main(fresh, freshState, freshWindows); });
     SimForm& window = *fresh.FindForm(kWindow);
-    fresh.AdvanceBy(20000);
+    fresh.AdvanceBy(c.focusedAt);
     window.Item(c.focused).SetFocus();
-    fresh.AdvanceBy(20000);
-    ASSERT_TRUE(window.Item("Picture1").Visible());
-    EXPECT_EQ(window.Focused(), c.after);
+    std::vector<std::string> after;
+    for (std::size_t swap = 0; swap < c.after.size(); ++swap) {
+      fresh.AdvanceBy(20000);
+      after.push_back(window.Focused());
+    }
+    EXPECT_EQ(after, c.after);
+    // A link that has the focus is its own offer's, the one shown.
+    const std::string focused = window.Focused();
+    if (focused != "Label15" && focused != "Label18") continue;
+    ASSERT_TRUE(window.Item(focused == "Label15" ? "Picture1" : "Picture2").Visible());
+    fresh.Click(kWindow, focused);
+    ASSERT_EQ(fresh.ShellCalls().size(), 1u);
+    EXPECT_EQ(fresh.ShellCalls()[0].file,
+              bounce + (focused == "Label15" ? "cheapcalls" : "internet"));
   }
 }
 

@@ -1,8 +1,10 @@
 // The settings dialog as accessibility clients (screen readers) read it,
 // through the system's accessibility library, and as the keyboard drives
 // it: the delay box is named by its prompt, the windowless labels and links
-// are children of their containers with their texts and roles, and Tab
-// reaches both links, which Enter and Space follow.
+// are children of their containers with their texts and roles, read in the
+// order they are seen, each offer a group named by its heading; Tab reaches
+// both links, which Enter and Space follow, once for a key held down; the
+// focus on a link goes to the other offer's as the offers swap.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,9 @@ namespace {
 const std::string kDelayPrompt = "Enter the delay between each fixture and team fact/trivia:";
 const std::string kCallsLink = "Visit " + SiteHostDisplay + "/cheapcalls/";
 const std::string kInternetLink = "Visit " + SiteHostDisplay + "/uk/";
+const std::string kCallsHeading = "Cheap International Phone Calls";
+const std::string kInternetHeading = "Pay-as-you-go Dial-Up Internet Access";
+const std::string kBounce = SiteBase + "/football/bounce.cgi?devname=porthaven&v=1&where=";
 
 using winprobe::AccessibleObject;
 using winprobe::ClientObjectOf;
@@ -32,12 +37,9 @@ HWND WindowOf(Form& form, const char* name) {
   return dynamic_cast<Win32Control&>(form.Item(name)).Window();
 }
 
-// Posts a key press to the focused control and delivers it as the
-// program's event loop does, through the dialog manager.
-void PressKey(HWND dialog, WPARAM key) {
-  HWND focus = GetFocus();
-  PostMessageA(focus, WM_KEYDOWN, key, 1);
-  PostMessageA(focus, WM_KEYUP, key, 0xC0000001);
+// Delivers the posted messages as the program's event loop does, through
+// the dialog manager.
+void DeliverPosted(HWND dialog) {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (!IsDialogMessageA(dialog, &message)) {
@@ -47,10 +49,45 @@ void PressKey(HWND dialog, WPARAM key) {
   }
 }
 
+// A key held down on the focused control as the keyboard sends it: one
+// press, then `repeats` more with the repeat flag (bit 30: the key was down
+// already), then the release.
+void HoldKey(HWND dialog, WPARAM key, int repeats) {
+  constexpr LPARAM kWasDown = LPARAM{1} << 30;
+  HWND focus = GetFocus();
+  PostMessageA(focus, WM_KEYDOWN, key, 1);
+  for (int i = 0; i < repeats; ++i) PostMessageA(focus, WM_KEYDOWN, key, kWasDown | 1);
+  PostMessageA(focus, WM_KEYUP, key, 0xC0000001);
+  DeliverPosted(dialog);
+}
+
+void PressKey(HWND dialog, WPARAM key) { HoldKey(dialog, key, 0); }
+
 // The accessible name of whatever has the focus.
 std::string FocusedName() {
   const AccessibleObject focused = ClientObjectOf(GetFocus());
   return focused ? focused.Name() : "(nothing)";
+}
+
+// The Win32 platform with the shell's hand-offs recorded in place of
+// opening a browser.
+class RecordedShellPlatform : public Win32Platform {
+ public:
+  void OpenInShell(WindowHandle, const std::string&, const std::string& file, const std::string&,
+                   const std::string&, int) override {
+    opened.push_back(file);
+  }
+  std::vector<std::string> opened;
+};
+
+// The names of a container's children, in the order a screen reader reads
+// them.
+std::vector<std::string> ChildNames(const AccessibleObject& container) {
+  std::vector<std::string> names;
+  for (const AccessibleObject& child : container.Children()) {
+    names.push_back(child ? child.Name() : "(no object)");
+  }
+  return names;
 }
 
 class Clicks : public FormEvents {
@@ -221,6 +258,170 @@ TEST_F(SetupAccessibility, TabReachesBothLinksAndEnterOrSpaceFollowsThem) {
     EXPECT_EQ(linkObject.get()->accDoDefaultAction(SelfChild()), S_OK);
     EXPECT_EQ(events.clicked, std::vector<std::string>(3, c.link));
   }
+  form.Unload();
+}
+
+// Each offer is read as it is seen, top to bottom: the calls offer's last
+// line after the link whose sentence it ends, though it is stacked above
+// the link. The window reads its settings, then the offer beside them.
+TEST_F(SetupAccessibility, EachOfferIsReadInTheOrderItIsSeenUnderItsHeading) {
+  struct Case {
+    const char* container;  // nullptr: the window itself
+    std::string name;       // of the container
+    std::vector<std::string> children;
+  } cases[] = {
+      {nullptr, ProductName + " Setup",
+       {ProductName, "1", "Screensaver settings", "OK", "Cancel", kCallsHeading,
+        kInternetHeading}},
+      {"Picture1", kCallsHeading,
+       {kCallsHeading, "Call friends and family abroad for a fraction of the usual cost.",
+        "USA: 2p a minute!", "Spain: 3p a minute!", "India: 5p a minute!",
+        "No bills, no contract!", "As easy as one, two, three:",
+        "1. Dial 0808 157 0246 (from a mobile: 01632 960 135).",
+        "2. Dial the number abroad, starting with its country code.",
+        "3. Talk for as long as you like!", kCallsLink, "for rates to 200 countries."}},
+      {"Picture2", kInternetHeading,
+       {kInternetHeading,
+        "Pay only for the time you spend online, at the price of a local call. No "
+        "subscription, no contract.",
+        "No monthly fee!", "No credit card!", "Free e-mail address!",
+        "Online in seconds, from any phone line.", kInternetLink,
+        "to find out more, or install it now with the button below:",
+        "Install Ashmoore Internet now!"}},
+  };
+  SaverState state;
+  SetupWindow window(platform, state);
+  Form& form = platform.LoadForm(SetupWindowDesign(), window);
+  form.Show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AccessibleObject container = ClientObjectOf(
+        c.container ? WindowOf(form, c.container) : reinterpret_cast<HWND>(form.Handle()));
+    ASSERT_TRUE(container);
+    EXPECT_EQ(container.Name(), c.name);
+    if (c.container) EXPECT_EQ(container.Role(), ROLE_SYSTEM_GROUPING);
+    EXPECT_EQ(ChildNames(container), c.children);
+  }
+  form.Unload();
+}
+
+// Enter or Space held down on a link opens its page once: the repeats that
+// the keyboard sends while the key is down open nothing more.
+TEST_F(SetupAccessibility, AKeyHeldDownOnALinkOpensItsPageOnce) {
+  constexpr int kRepeats = 5;
+  RecordedShellPlatform recorded;
+  SaverState state;
+  SetupWindow window(recorded, state);
+  Form& form = recorded.LoadForm(SetupWindowDesign(), window);
+  form.Show();
+  HWND dialog = reinterpret_cast<HWND>(form.Handle());
+  struct Case {
+    const char* shownPanel;
+    const char* hiddenPanel;
+    const char* link;
+    std::string where;
+  } cases[] = {
+      {"Picture1", "Picture2", "Label15", "cheapcalls"},
+      {"Picture2", "Picture1", "Label18", "internet"},
+  };
+  for (const Case& c : cases) {
+    form.Item(c.hiddenPanel).SetVisible(false);
+    form.Item(c.shownPanel).SetVisible(true);
+    for (const WPARAM key : {VK_RETURN, VK_SPACE}) {
+      SCOPED_TRACE(std::string(c.link) + (key == VK_RETURN ? " Enter" : " Space"));
+      recorded.opened.clear();
+      form.Item(c.link).SetFocus();
+      ASSERT_EQ(FocusedName(), c.link == std::string("Label15") ? kCallsLink : kInternetLink);
+      HoldKey(dialog, key, kRepeats);
+      EXPECT_EQ(recorded.opened, std::vector<std::string>{kBounce + c.where});
+    }
+  }
+  form.Unload();
+}
+
+// What a screen reader is told of the focus: the names of the objects the
+// system reports focused, in order.
+std::vector<std::string> focusEvents;
+
+void CALLBACK NoteFocusEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
+                             DWORD) {
+  IAccessible* accessible = nullptr;
+  VARIANT id;
+  VariantInit(&id);
+  if (FAILED(AccessibleObjectFromEvent(window, object, child, &accessible, &id))) return;
+  const AccessibleObject focused(accessible);
+  const bool self = id.vt == VT_I4 && id.lVal == CHILDID_SELF;
+  focusEvents.push_back(self ? focused.Name() : "(a child)");
+}
+
+// The focus on an offer's link or Install button goes, as the offers swap,
+// to the same place in the offer coming in, and straight there: a screen
+// reader hears of nothing between. A window that is not active at the swap
+// gives it there when it is active again. The focus anywhere else stays.
+TEST_F(SetupAccessibility, TheFocusInAnOfferGoesToTheSamePlaceInTheOtherAtTheSwap) {
+  struct Case {
+    const char* focused;
+    bool inactive;  // another window is active during the swap
+    std::string after;
+  } cases[] = {
+      {"Label15", false, kInternetLink},
+      {"Label18", false, kCallsLink},
+      {"Command2", false, kCallsLink},
+      {"Label18", true, kCallsLink},
+      {"Label15", true, kInternetLink},
+      {"Command1", false, "OK"},
+      {"Command1", true, "OK"},
+      {"Text1", false, kDelayPrompt},
+  };
+  RecordedShellPlatform recorded;
+  SaverState state;
+  SetupWindow window(recorded, state);
+  Form& form = recorded.LoadForm(SetupWindowDesign(), window);
+  form.Show();
+  HWND dialog = reinterpret_cast<HWND>(form.Handle());
+  HWND other = CreateWindowExA(0, "STATIC", "another window", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr,
+                                       NoteFocusEvent, GetCurrentProcessId(), 0,
+                                       WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.focused) + (c.inactive ? ", inactive" : ""));
+    // The offer that holds the focused control is the one shown.
+    const bool inInternetOffer = c.focused == std::string("Label18") ||
+                                 c.focused == std::string("Command2");
+    form.Item(inInternetOffer ? "Picture1" : "Picture2").SetVisible(false);
+    form.Item(inInternetOffer ? "Picture2" : "Picture1").SetVisible(true);
+    SetActiveWindow(dialog);
+    form.Item(c.focused).SetFocus();
+    const std::string before = FocusedName();
+    if (c.inactive) SetActiveWindow(other);
+    DeliverPosted(dialog);
+    focusEvents.clear();
+    DispatchTick(form, window, "Timer1");
+    DeliverPosted(dialog);
+    if (c.inactive) {
+      ASSERT_NE(GetActiveWindow(), dialog);
+      SetActiveWindow(dialog);
+      DeliverPosted(dialog);
+    }
+    EXPECT_EQ(FocusedName(), c.after);
+    EXPECT_TRUE(form.Item(inInternetOffer ? "Picture1" : "Picture2").Visible());
+    // Told of the focus once where it moves, and where the window is active
+    // again; of nothing on the way.
+    const bool told = c.inactive || c.after != before;
+    EXPECT_EQ(focusEvents, told ? std::vector<std::string>{c.after} : std::vector<std::string>{});
+    if (c.after.starts_with("Visit ")) {
+      // Enter there opens the page of the offer shown.
+      recorded.opened.clear();
+      PressKey(dialog, VK_RETURN);
+      EXPECT_EQ(recorded.opened,
+                std::vector<std::string>{kBounce + (inInternetOffer ? "cheapcalls" : "internet")});
+    }
+  }
+  UnhookWinEvent(hook);
+  DestroyWindow(other);
   form.Unload();
 }
 

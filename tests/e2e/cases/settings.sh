@@ -48,6 +48,22 @@ setup_expect_delay_box() {
   [ "$shown" = "$1" ] || e2e_fail "the delay box shows \"$shown\", not \"$1\""
 }
 
+# setup_expect_opened ADDRESS: the browser is handed ADDRESS, and only it.
+setup_expect_opened() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until [ "$(opened_addresses)" = "$1" ]; do
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "the browser was handed \"$(opened_addresses)\", not \"$1\""
+    sleep 0.2
+  done
+}
+
+# setup_sleep_until START SECONDS: sleeps until SECONDS after START (an
+# $EPOCHREALTIME), at once when that has passed.
+setup_sleep_until() {
+  sleep "$(awk -v start="$1" -v now="$EPOCHREALTIME" -v after="$2" 'BEGIN { r = start + after - now; print (r > 0 ? r : 0) }')"
+}
+
 setup_saves_a_valid_delay() {
   setup_open opened
   expect_priority normal --title "$SETUP_TITLE"
@@ -105,12 +121,7 @@ setup_opens_the_upgrade_check() {
   printf 'porthaven\r\nPorthaven\r\nSettings case\r\n12\r\n' | write_fixture porthaven.sdf --raw
   setup_open opened
   press 'Check for &upgrades (update fixture list)' --title "$SETUP_TITLE"
-  local expected="$SITE_BASE/football/upgrade.cgi?db=12&ss=1&dn=porthaven" deadline=$((SECONDS + E2E_TIMEOUT))
-  until [ "$(opened_addresses)" = "$expected" ]; do
-    [ "$SECONDS" -lt "$deadline" ] ||
-      e2e_fail "the browser was handed \"$(opened_addresses)\", not \"$expected\""
-    sleep 0.2
-  done
+  setup_expect_opened "$SITE_BASE/football/upgrade.cgi?db=12&ss=1&dn=porthaven"
   e2e_program_running || e2e_fail "the program ended after opening the page"
   press '&Cancel' --title "$SETUP_TITLE"
   expect_exit 0
@@ -134,7 +145,7 @@ setup_shows_the_isp_offer() {
 setup_focused() { probe children --exe porthaven.scr --title "$SETUP_TITLE" --focused; }
 
 # Tab to the Install button while the Internet offer shows; when the calls
-# offer comes back and hides it, the focus moves on to a visible control,
+# offer comes back and hides it, the focus goes to the calls offer's link,
 # where a character, Enter and Escape do what they do there.
 setup_focus_leaves_the_hidden_offer() {
   setup_open calls-offer
@@ -145,9 +156,10 @@ setup_focus_leaves_the_hidden_offer() {
     send_key --title "$SETUP_TITLE" --focused TAB
     tabs=$((tabs + 1))
   done
-  sleep "$(awk -v opened="$opened" -v now="$EPOCHREALTIME" 'BEGIN { r = opened + 41 - now; print (r > 0 ? r : 0) }')"
+  setup_sleep_until "$opened" 41
   focused=$(setup_focused) || e2e_fail "no control has the focus after the swap"
   [ "$(cut -f 3 <<<"$focused")" = 1 ] || e2e_fail "the focus stays on a hidden control: $focused"
+  setup_expect_read "link"$'\t'"Visit ashfz.test/cheapcalls/" --focus
   screenshot "$E2E_CASE_DIR/after-swap.png"
   send_key --title "$SETUP_TITLE" --focused A ENTER
   probe type --exe porthaven.scr --title "$SETUP_TITLE" --focused b >/dev/null ||
@@ -164,6 +176,25 @@ setup_focus_leaves_the_hidden_offer() {
     e2e_fail "a key after the swap opened a box:" "$boxes"
   fi
   send_key --title "$SETUP_TITLE" --focused ESCAPE
+  expect_exit 0
+}
+
+# Tab to the calls offer's link; as the Internet offer replaces it, the
+# focus goes to that offer's link, where Enter opens the Internet offer's
+# page, and back to the calls link as the calls offer returns.
+setup_focus_follows_the_offers() {
+  setup_open calls-offer
+  local opened=$EPOCHREALTIME tab=$'\t'
+  send_key --title "$SETUP_TITLE" --control-class Edit TAB TAB TAB TAB TAB
+  setup_expect_read "link${tab}Visit ashfz.test/cheapcalls/" --focus
+  setup_sleep_until "$opened" 21
+  setup_expect_read "link${tab}Visit ashfz.test/uk/" --focus
+  screenshot "$E2E_CASE_DIR/link-focused-after-swap.png"
+  send_key --title "$SETUP_TITLE" --focused ENTER
+  setup_expect_opened "$SITE_BASE/football/bounce.cgi?devname=porthaven&v=1&where=internet"
+  setup_sleep_until "$opened" 41
+  setup_expect_read "link${tab}Visit ashfz.test/cheapcalls/" --focus
+  press '&Cancel' --title "$SETUP_TITLE"
   expect_exit 0
 }
 
@@ -187,21 +218,31 @@ setup_is_read_and_driven_by_the_keyboard() {
   local tab=$'\t' link="Visit ashfz.test/cheapcalls/"
   setup_expect_read "text${tab}Enter the delay between each fixture and team fact/trivia:" \
     --control-class Edit
-  setup_expect_read "  static text${tab}Cheap International Phone Calls" --control-class PorthavenPicture
-  setup_expect_read "  link${tab}$link" --control-class PorthavenPicture
+  # The calls offer as it is seen, under its heading: its last line after
+  # the link whose sentence it ends.
+  local offer
+  offer=$(setup_read --control-class PorthavenPicture)
+  [ "$offer" = "grouping${tab}Cheap International Phone Calls
+  static text${tab}Cheap International Phone Calls
+  static text${tab}Call friends and family abroad for a fraction of the usual cost.
+  static text${tab}USA: 2p a minute!
+  static text${tab}Spain: 3p a minute!
+  static text${tab}India: 5p a minute!
+  static text${tab}No bills, no contract!
+  static text${tab}As easy as one, two, three:
+  static text${tab}1. Dial 0808 157 0246 (from a mobile: 01632 960 135).
+  static text${tab}2. Dial the number abroad, starting with its country code.
+  static text${tab}3. Talk for as long as you like!
+  link${tab}$link
+  static text${tab}for rates to 200 countries." ] ||
+    e2e_fail "a screen reader reads the calls offer otherwise:" "$offer"
   # From the delay box past the four buttons to the link, which Enter follows.
   send_key --title "$SETUP_TITLE" --control-class Edit TAB TAB TAB TAB TAB
   setup_expect_read "link${tab}$link" --focus
   screenshot "$E2E_CASE_DIR/link-focused.png"
   # A key goes to the focus: the calls link's, the first link window.
   send_key --title "$SETUP_TITLE" --control-class PorthavenLink ENTER
-  local expected="$SITE_BASE/football/bounce.cgi?devname=porthaven&v=1&where=cheapcalls"
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  until [ "$(opened_addresses)" = "$expected" ]; do
-    [ "$SECONDS" -lt "$deadline" ] ||
-      e2e_fail "the browser was handed \"$(opened_addresses)\", not \"$expected\""
-    sleep 0.2
-  done
+  setup_expect_opened "$SITE_BASE/football/bounce.cgi?devname=porthaven&v=1&where=cheapcalls"
   press '&Cancel' --title "$SETUP_TITLE"
   expect_exit 0
 }
@@ -296,9 +337,11 @@ e2e_case settings-upgrade-check "the upgrade button opens the upgrade check for 
   setup_opens_the_upgrade_check
 e2e_case settings-isp-offer "after 20 seconds the ISP offer replaces the calls offer" \
   setup_shows_the_isp_offer
-e2e_case settings-focus-after-swap "Tab to Install, the offers swap: the focus moves to a visible control, keys there are answered and Escape ends" \
+e2e_case settings-focus-after-swap "Tab to Install, the offers swap: the focus goes to the calls link, keys there are answered and Escape ends" \
   setup_focus_leaves_the_hidden_offer
-e2e_case settings-keyboard-and-reader "a screen reader reads the delay box's name, the offer's texts and link; Tab reaches the link and Enter opens it" \
+e2e_case settings-focus-follows-the-offers "the calls link focused, the offers swap: the focus is on the Internet link, Enter opens its page; back on the calls link at the next swap" \
+  setup_focus_follows_the_offers
+e2e_case settings-keyboard-and-reader "a screen reader reads the delay box's name, the calls offer under its heading as it is seen; Tab reaches the link and Enter opens it" \
   setup_is_read_and_driven_by_the_keyboard
 e2e_case settings-directory "a directory named porthaven_config.ini: OK gives the message of lines A and leaves it, with nothing beside it" \
   setup_leaves_a_directory_in_place
