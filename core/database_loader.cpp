@@ -3,6 +3,7 @@
 #include <array>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "core/database_format.h"
 #include "core/database_messages.h"
@@ -76,7 +77,8 @@ class DatabaseReading {
   void WarnUnreadLines(TextInput& file);
   void CheckSpecialPair(long long matchLine);
   void CheckRecord(const std::string& fifthLine);
-  void WarnUnmatchedSpecials();
+  void WarnPastFixtures();
+  void WarnSpecialMatches();
 
   DatabaseSources sources_;
   TeamDatabase& database_;
@@ -95,7 +97,9 @@ class DatabaseReading {
   bool someCurrent_ = false;
 
   std::array<long long, SpecialFixtureTable::kCapacity> specialLines_{};
-  std::array<bool, SpecialFixtureTable::kCapacity> specialMatched_{};
+  // The date lines of the fixtures each special pair names, past ones too.
+  std::array<std::vector<long long>, SpecialFixtureTable::kCapacity> specialFixtureLines_;
+  std::vector<long long> pastLines_;  // the date lines of the past fixtures
 };
 
 void DatabaseReading::WorkOn(LoadStage stage, long long line, const std::string* text) {
@@ -192,18 +196,22 @@ void DatabaseReading::ReadFixtures(TextInput& file) {
   } else if (somePast_) {
     pool.Add(kAllFixturesOutOfDateText);
   }
-  if (report_) WarnUnmatchedSpecials();
+  if (report_) {
+    WarnPastFixtures();
+    WarnSpecialMatches();
+  }
 }
 
 void DatabaseReading::AddFixture() {
   WorkOn(LoadStage::FixtureDate, recordLine_, &record_.date);
-  if (report_ && report_->checkDate) Warn(recordLine_, report_->checkDate(record_.date));
+  if (report_ && report_->checkDate) report_->checkDate(LoadNote{recordLine_, record_.date});
   const Date date = sources_.regional.ParseDate(record_.date);
   // A record whose date is no date is explained by the stop alone.
   if (report_) CheckRecord(line_);
   const Date today = sources_.clock.Today();
   if (date < today) {
     somePast_ = true;  // a past fixture's kick-off line is never looked at
+    if (report_) pastLines_.push_back(recordLine_);
     return;
   }
   WorkOn(LoadStage::KickOff, recordLine_ + 3, &record_.kickOff);
@@ -301,20 +309,38 @@ void DatabaseReading::CheckRecord(const std::string& fifthLine) {
     const TeamNames teams = SplitVersusLine(record_.match);
     const SpecialFixtureTable& specials = database_.specialFixtures;
     for (int slot = 1; slot <= specials.Count(); ++slot)
-      if (NamesTeams(specials.Record(slot), teams)) specialMatched_[static_cast<std::size_t>(slot - 1)] = true;
+      if (NamesTeams(specials.Record(slot), teams))
+        specialFixtureLines_[static_cast<std::size_t>(slot - 1)].push_back(recordLine_);
   } catch (const PlatformError&) {
     // A line the saver cannot split matches nothing; the saver's own reading
     // stops on it when the fixture is not past.
   }
 }
 
-void DatabaseReading::WarnUnmatchedSpecials() {
+// The past fixtures are told of once, at the first of them.
+void DatabaseReading::WarnPastFixtures() {
+  if (pastLines_.empty()) return;
+  const std::vector<long long> later(pastLines_.begin() + 1, pastLines_.end());
+  Warn(pastLines_.front(), PastFixturesWarning(later, sources_.clock.Today(), someCurrent_));
+}
+
+// A special pair's text stands on every fixture that names its teams,
+// unless a later pair for the same teams replaces it (which is warned of
+// at the pair itself).
+void DatabaseReading::WarnSpecialMatches() {
   const SpecialFixtureTable& specials = database_.specialFixtures;
   for (int slot = 1; slot <= specials.Count(); ++slot) {
     const auto index = static_cast<std::size_t>(slot - 1);
-    if (specialMatched_[index]) continue;
     const SpecialFixture& record = specials.Record(slot);
-    Warn(specialLines_[index], UnmatchedSpecialWarning(record.firstTeam, record.secondTeam));
+    const std::vector<long long>& fixtures = specialFixtureLines_[index];
+    if (fixtures.empty()) {
+      Warn(specialLines_[index], UnmatchedSpecialWarning(record.firstTeam, record.secondTeam));
+      continue;
+    }
+    bool replaced = false;
+    for (int later = slot + 1; later <= specials.Count(); ++later)
+      replaced = replaced || NamesTeams(specials.Record(later), {record.firstTeam, record.secondTeam});
+    if (fixtures.size() > 1 && !replaced) Warn(specialLines_[index], SharedSpecialWarning(fixtures));
   }
 }
 

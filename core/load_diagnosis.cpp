@@ -74,6 +74,16 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// "12", "12 and 17", "12, 17 and 22".
+std::string LineList(const std::vector<long long>& lines) {
+  std::string list;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) list += i + 1 == lines.size() ? " and " : ", ";
+    list += std::to_string(lines[i]);
+  }
+  return list;
+}
+
 bool IsFileEnd(const PlatformError& error) { return error.number() == kInputPastEndOfFile; }
 
 std::string FileEndReason(LoadStage stage, long long linesRead) {
@@ -191,6 +201,24 @@ std::optional<std::string> MissingVersusWarning(std::string_view matchLine) {
 std::string UnmatchedSpecialWarning(std::string_view firstTeam, std::string_view secondTeam) {
   return "the special pair for " + Quoted(firstTeam) + " and " + Quoted(secondTeam) +
          " matches no fixture in the file";
+}
+
+std::string SharedSpecialWarning(const std::vector<long long>& fixtureLines) {
+  return "the text of this special pair stands on each of the " + std::to_string(fixtureLines.size()) +
+         " fixtures that name these two teams, at lines " + LineList(fixtureLines) +
+         ": a special pair goes by the teams alone, not by date or competition";
+}
+
+std::string PastFixturesWarning(const std::vector<long long>& laterLines, const Date& today,
+                                bool someCurrent) {
+  const bool one = laterLines.empty();
+  std::string warning = "this fixture";
+  if (!one) warning += (laterLines.size() == 1 ? " and the one at line " : " and those at lines ") + LineList(laterLines);
+  warning += one ? " is" : " are";
+  warning += " dated before today, " + YearFirstText(today) + ": the saver leaves ";
+  warning += one ? "it" : "them";
+  return warning + " out and shows \"" + (someCurrent ? "Some of your" : "All your") +
+         " fixtures are out of date\" in " + (one ? "its" : "their") + " place";
 }
 
 std::vector<std::string> FirstLineWarnings(std::string_view line) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/calendar.h"
+
 namespace porthaven {
 
 class PlatformError;
@@ -53,6 +55,15 @@ std::optional<std::string> EndLineWarning(std::string_view line, LineRole role);
 std::optional<std::string> MissingVersusWarning(std::string_view matchLine);
 // A warning for a special fixture whose two teams no fixture names.
 std::string UnmatchedSpecialWarning(std::string_view firstTeam, std::string_view secondTeam);
+// A warning for a special fixture whose text stands on each of the fixtures
+// at `fixtureLines` (two or more), as they name the same two teams.
+std::string SharedSpecialWarning(const std::vector<long long>& fixtureLines);
+// A warning for the first fixture dated before `today`, which the saver
+// leaves out; `laterLines` are the other past fixtures. `someCurrent`: some
+// fixture is not past, so the saver says that some fixtures, not all, are
+// out of date.
+std::string PastFixturesWarning(const std::vector<long long>& laterLines, const Date& today,
+                                bool someCurrent);
 
 // Warnings about the header, which the loader passes over and other readers
 // use: a first line that does not name the file the installed saver reads

@@ -18,10 +18,10 @@ struct LoadReport {
   // Called for each line that the saver accepts but that its maker
   // probably did not mean, as it is read.
   std::function<void(const LoadNote&)> warn;
-  // Called with each fixture's date line before the saver reads it, for a
-  // warning about what other regional settings make of it; none: no such
-  // check.
-  std::function<std::optional<std::string>(const std::string& dateLine)> checkDate;
+  // Called with each fixture's date line and its number before the saver
+  // reads it, for the tool to weigh what other regional settings make of
+  // it; none: no such check.
+  std::function<void(const LoadNote& dateLine)> checkDate;
   // Where reading stopped before the end line "End Ads", and why.
   std::optional<LoadNote> stop;
 };

@@ -1,5 +1,7 @@
 #include "calendar.h"
 
+#include <cstdio>
+
 namespace porthaven {
 
 namespace {
@@ -15,6 +17,12 @@ int DaysInMonth(int year, int month) {
 bool IsValidDate(int year, int month, int day) {
   return year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
          day <= DaysInMonth(year, month);
+}
+
+std::string YearFirstText(const Date& date) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
 }
 
 // Howard Hinnant's days-from-civil construction.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <string>
 
 namespace porthaven {
 
@@ -23,6 +24,9 @@ int DaysInMonth(int year, int month);
 
 // Sunday = 1 ... Saturday = 7, on the proleptic Gregorian calendar.
 int WeekdayOf(const Date& date);
+
+// The date written year first in full, as "2026-12-19".
+std::string YearFirstText(const Date& date);
 
 // Days since 1 January 1970 (negative before it), and back.
 long DaySerial(const Date& date);

@@ -132,20 +132,25 @@ TEST(LoadReport, WarnsOfVersionLinesThatAreNoPlainWholeNumber) {
 }
 
 TEST(LoadReport, WarnsOfLinesAfterTheEndOfTheAds) {
-  const std::string clean = FixtureFileBytes("between_fixtures.sdf");
+  const std::string clean = FixtureFileBytes("kickoff_today.sdf");  // 31 lines
   const std::pair<std::string, Lines> cases[] = {
       {clean, {}},
       // Blank lines at the very end are an editor's, not the maker's.
       {clean + "\r\n \r\n", {}},
-      {clean + "More ads\r\n", {{27, "this line, after the end line \"End Ads\", is never read"}}},
+      {clean + "More ads\r\n", {{32, "this line, after the end line \"End Ads\", is never read"}}},
       {clean + "\r\nEnd Ads\r\n\r\n",
-       {{27, "this line and those up to line 28, after the end line \"End Ads\", are never read"}}},
+       {{32, "this line and those up to line 33, after the end line \"End Ads\", are never read"}}},
   };
   for (const auto& [bytes, warnings] : cases) {
     SCOPED_TRACE(bytes.substr(clean.size()));
     EXPECT_EQ(LoadWithReport(bytes).warnings, warnings);
   }
 }
+
+// The warning of a past fixture where other fixtures are coming.
+constexpr const char* kOnePast =
+    "this fixture is dated before today, 2026-12-18: the saver leaves it out and shows \"Some of your "
+    "fixtures are out of date\" in its place";
 
 TEST(LoadReport, WarnsOfLinesThatAreReadOtherwiseThanTheyLook) {
   DatabaseFile unmatched;
@@ -157,7 +162,7 @@ TEST(LoadReport, WarnsOfLinesThatAreReadOtherwiseThanTheyLook) {
     Lines warnings;
   };
   const Case cases[] = {
-      {"a clean file", FixtureFileBytes("between_fixtures.sdf"), {}},
+      {"a clean file", FixtureFileBytes("kickoff_today.sdf"), {}},
       {"an end line in the wrong case, and what it swallowed", FixtureFileBytes("trivia_end_wrong_case.sdf"),
        {{18, "\"End trivia\" is read as a trivia line, not as the end line \"End Trivia\": an end line "
              "must match exactly, by case and spaces"},
@@ -179,7 +184,8 @@ TEST(LoadReport, WarnsOfLinesThatAreReadOtherwiseThanTheyLook) {
         {37, "the match line \"Porthaven and the Lifeboat XI\" has no \"vs\", so both team names are "
              "empty"}}},
       {"a special pair that matches no fixture", unmatched.Text(),
-       {{8, "the special pair for \"Porthaven\" and \"Marrowby\" matches no fixture in the file"}}},
+       {{19, kOnePast},
+        {8, "the special pair for \"Porthaven\" and \"Marrowby\" matches no fixture in the file"}}},
       {"a first line that is the club's name", FixtureFileBytes("first_line_club_name.sdf"),
        {{1, "the first line \"Porthaven FC\" is not \"porthaven\": the upgrader installs the file as "
             "\"Porthaven FC.sdf\", and the installed saver reads only \"porthaven.sdf\""}}},
@@ -208,12 +214,64 @@ TEST(LoadReport, WarnsOfLinesThatAreReadOtherwiseThanTheyLook) {
       {"a blank trivia line", FixtureFileBytes("blank_trivia_line.sdf"),
        {{18, "a blank line is read as a trivia line, which the saver shows as an empty message"}}},
       {"an end line where a heading belongs", FixtureFileBytes("end_line_as_heading.sdf"),
-       {{21, "\"End Fixtures\" is passed over as the trivia heading, not read as the end line \"End "
+       {{10, kOnePast},
+        {21, "\"End Fixtures\" is passed over as the trivia heading, not read as the end line \"End "
              "Fixtures\": each section begins with a heading line of its own"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(LoadWithReport(c.bytes).warnings, c.warnings);
+  }
+}
+
+// The saver leaves out every fixture dated before the day it starts; they
+// are warned of once, at the first of them.
+TEST(LoadReport, WarnsOfPastFixturesOnce) {
+  DatabaseFile threePast;
+  threePast.fixtures = {{UkDate(-14)}, {UkDate(1)}, {UkDate(-7)}, {UkDate(-1)}};
+  DatabaseFile kickOffGone;  // a fixture of today counts as coming, whatever its time
+  kickOffGone.fixtures = {{UkDate(0), "Coastal League", "Porthaven vs Kelverton", "09:00"}};
+  const std::pair<std::string, Lines> cases[] = {
+      {FixtureFileBytes("between_fixtures.sdf"), {{10, kOnePast}}},
+      {FixtureFileBytes("all_past.sdf"),
+       {{10, "this fixture and the one at line 15 are dated before today, 2026-12-18: the saver leaves "
+             "them out and shows \"All your fixtures are out of date\" in their place"}}},
+      {threePast.Text(),
+       {{10, "this fixture and those at lines 20 and 25 are dated before today, 2026-12-18: the saver "
+             "leaves them out and shows \"Some of your fixtures are out of date\" in their place"}}},
+      {kickOffGone.Text(), {}},
+  };
+  for (const auto& [bytes, warnings] : cases) {
+    SCOPED_TRACE(bytes);
+    EXPECT_EQ(LoadWithReport(bytes).warnings, warnings);
+  }
+}
+
+// A special pair's text stands on every fixture that names its two teams,
+// in either order, a past one too: a cup tie's note also on a league match.
+TEST(LoadReport, WarnsOfASpecialTextOnMoreThanOneFixture) {
+  const auto onFixtures = [](const std::string& lines, int count) {
+    return "the text of this special pair stands on each of the " + std::to_string(count) +
+           " fixtures that name these two teams, at lines " + lines +
+           ": a special pair goes by the teams alone, not by date or competition";
+  };
+  DatabaseFile replaced;  // the later pair for the same teams is the one shown
+  replaced.specials = {{"Porthaven vs Harbury", "Cup semi-final"}, {"Harbury vs Porthaven", "Local derby"}};
+  replaced.fixtures = {{UkDate(-7), "County Cup", "Porthaven vs Harbury"},
+                       {UkDate(1)},
+                       {UkDate(14), "Coastal League", "Harbury  vs  Porthaven"},
+                       {UkDate(21), "Coastal League", "Porthaven vs Harbury"}};
+  const std::pair<std::string, Lines> cases[] = {
+      {FixtureFileBytes("special_on_two_fixtures.sdf"), {{8, onFixtures("17 and 22", 2)}}},
+      {replaced.Text(),
+       {{8, "the special pair at line 10 names the same two teams, and the saver shows its text in place "
+            "of this one"},
+        {14, kOnePast},
+        {10, onFixtures("14, 24 and 29", 3)}}},
+  };
+  for (const auto& [bytes, warnings] : cases) {
+    SCOPED_TRACE(bytes);
+    EXPECT_EQ(LoadWithReport(bytes).warnings, warnings);
   }
 }
 

@@ -17,7 +17,6 @@
 #include "database_file.h"
 #include "platform/simulated/simulated_platform.h"
 #include "printable_text.h"
-#include "regional_date_check.h"
 #include "regular_file.h"
 #include "runtime/platform_error.h"
 
@@ -97,6 +96,17 @@ Checked Check(const std::optional<std::string>& bytes, const std::string& path =
   return {status, out.str(), warnings.str()};
 }
 
+// The check as the command line asks for it, after the file's name.
+Checked CheckAsAsked(const std::string& bytes, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "x.sdf");
+  const std::optional<CheckOptions> options = ParseCheckOptions(arguments);
+  if (!options) return {2, "", "usage"};
+  return Check(bytes, "C:\\CHECK\\x.sdf", options->region, options->warnings);
+}
+
+// Each date group ends its heading so.
+constexpr const char* kAlike = "; a date written year first in full reads alike under every setting:\n";
+
 TEST(CheckDatabase, PrintsTheOutcomeVersionAndPools) {
   const Checked checked = Check(FixtureFileBytes("between_fixtures.sdf"));
   EXPECT_EQ(checked.status, 0);
@@ -113,7 +123,9 @@ TEST(CheckDatabase, PrintsTheOutcomeVersionAndPools) {
             "ads: 2\n"
             "  1: Ashmoore TalkSaver: 0808 157 0123\n"
             "  2: End Ads\n");
-  EXPECT_EQ(checked.warnings, "");
+  EXPECT_EQ(checked.warnings,
+            "warning: line 10: this fixture is dated before today, 2026-12-18: the saver leaves it out "
+            "and shows \"Some of your fixtures are out of date\" in its place\n");
 }
 
 TEST(CheckDatabase, NamesEveryOutcomeAndWhereReadingStopped) {
@@ -167,78 +179,129 @@ TEST(CheckDatabase, WarnsOfDatesTheTwoSettingsReadApart) {
       << checked.out;
   EXPECT_NE(checked.out.find("  2: Coastal League - Saturday, 26/12/2026\\r\\n"), std::string::npos);
   EXPECT_EQ(checked.warnings,
-            "warning: line 10: the date \"09/01/2027\" reads differently under UK and US settings: UK "
-            "settings read Saturday 9 January 2027, and the saver shows \"Saturday, 09/01/2027\"; US "
-            "settings read Wednesday 1 September 2027, and the saver shows \"Wednesday, 09/01/2027\"; "
-            "a date written year first in full, as \"2027-01-09\", reads alike under every setting\n"
-            "warning: line 15: the date \"26/12/2026\" is read under US settings only by swapping day "
-            "and month: both settings read Saturday 26 December 2026, and the saver shows \"Saturday, "
-            "26/12/2026\"; a date written year first in full, as \"2027-01-09\", reads alike under "
-            "every setting\n");
+            "warning: US settings read 1 date only by swapping day and month, as written day first (the "
+            "order of UK settings)" + std::string(kAlike) +
+            "  line 15: \"26/12/2026\" is Saturday 26 December 2026; year first: 2026-12-26\n"
+            "note: UK settings read 1 date otherwise than US settings" + kAlike +
+            "  line 10: \"09/01/2027\": US Wednesday 1 September 2027, UK Saturday 9 January 2027; year "
+            "first: 2027-09-01\n");
   // For UK settings the second date is in their own order.
   const Checked uk = Check(FixtureFileBytes("dates_uk_and_us.sdf"));
-  EXPECT_EQ(uk.warnings.find("line 15"), std::string::npos) << uk.warnings;
-  EXPECT_NE(uk.warnings.find("line 10"), std::string::npos);
+  EXPECT_EQ(uk.warnings,
+            "note: US settings read 1 date otherwise than UK settings" + std::string(kAlike) +
+            "  line 10: \"09/01/2027\": UK Saturday 9 January 2027, US Wednesday 1 September 2027; year "
+            "first: 2027-01-09\n");
 }
 
-TEST(RegionalDateWarning, SaysWhatEachSettingReadsWhereTheyPart) {
-  constexpr const char* kAdvice =
-      "; a date written year first in full, as \"2027-01-09\", reads alike under every setting";
+// A list written day first, as a UK club writes it: the dates US settings
+// read otherwise are one note, each line with its own date year first; for
+// US settings the dates they read only by swapping are one warning.
+TEST(CheckDatabase, GroupsTheDatesOfAKindIntoOneNote) {
+  const std::string file = FixtureFileBytes("day_first_dates.sdf");
+  const std::string usReadsOtherwise =
+      "  line 15: \"02/01/2027\": UK Saturday 2 January 2027, US Monday 1 February 2027; year first: "
+      "2027-01-02\n"
+      "  line 25: \"06/02/2027\": UK Saturday 6 February 2027, US Wednesday 2 June 2027; year first: "
+      "2027-02-06\n";
+  EXPECT_EQ(Check(file).warnings,
+            "note: US settings read 2 dates otherwise than UK settings" + std::string(kAlike) + usReadsOtherwise);
+  EXPECT_EQ(Check(file, "C:\\CHECK\\x.sdf", CheckRegion::US).warnings,
+            "warning: US settings read 3 dates only by swapping day and month, as written day first (the "
+            "order of UK settings)" + std::string(kAlike) +
+            "  line 10: \"19/12/2026\" is Saturday 19 December 2026; year first: 2026-12-19\n"
+            "  line 20: \"16/01/2027\" is Saturday 16 January 2027; year first: 2027-01-16\n"
+            "  line 30: \"20/02/2027\" is Saturday 20 February 2027; year first: 2027-02-20\n"
+            "note: UK settings read 2 dates otherwise than US settings" + kAlike +
+            "  line 15: \"02/01/2027\": US Monday 1 February 2027, UK Saturday 2 January 2027; year first: "
+            "2027-02-01\n"
+            "  line 25: \"06/02/2027\": US Wednesday 2 June 2027, UK Saturday 6 February 2027; year first: "
+            "2027-06-02\n");
+  // Held to both settings, the other setting's dates are a warning.
+  EXPECT_EQ(CheckAsAsked(file, {"--strict-both"}).warnings,
+            "warning: US settings read 2 dates otherwise than UK settings" + std::string(kAlike) +
+                usReadsOtherwise);
+}
+
+// Date lines alone in a file, at line 10.
+TEST(CheckDatabase, SaysWhatEachSettingReadsWhereTheyPart) {
+  const auto entry = [](const char* date, const std::string& reading) {
+    return "  line 10: \"" + std::string(date) + "\"" + reading + "\n";
+  };
+  const std::string twoDigits =
+      "warning: 1 date has a year of two digits, whose century Windows chooses by a setting that differs "
+      "between versions (1950 to 2049 on current ones, 1930 to 2029 on older)" + std::string(kAlike);
   struct Case {
     const char* date;
     CheckRegion checked;
-    std::optional<std::string> warning;  // without the advice at its end
+    std::string warnings;
   };
   const Case cases[] = {
-      {"19/12/2026", CheckRegion::UK, std::nullopt},
-      {"12/12/2026", CheckRegion::US, std::nullopt},
-      {"2026-12-19", CheckRegion::US, std::nullopt},
-      {"19 December 2026", CheckRegion::UK, std::nullopt},
-      {"TBC", CheckRegion::UK, std::nullopt},  // the load's stop explains it
+      {"19/12/2026", CheckRegion::UK, ""},
+      {"12/12/2027", CheckRegion::US, ""},
+      {"2026-12-19", CheckRegion::US, ""},
+      {"19 December 2026", CheckRegion::UK, ""},
+      {"TBC", CheckRegion::UK, ""},  // the load's stop explains it
       {"12/19/2026", CheckRegion::UK,
-       "the date \"12/19/2026\" is read under UK settings only by swapping day and month: both "
-       "settings read Saturday 19 December 2026, and the saver shows \"Saturday, 12/19/2026\""},
+       "warning: UK settings read 1 date only by swapping day and month, as written month first (the "
+       "order of US settings)" + std::string(kAlike) +
+           entry("12/19/2026", " is Saturday 19 December 2026; year first: 2026-12-19")},
       {"06/07/2027", CheckRegion::UK,
-       "the date \"06/07/2027\" reads differently under UK and US settings: UK settings read "
-       "Tuesday 6 July 2027, and the saver shows \"Tuesday, 06/07/2027\"; US settings read Monday 7 "
-       "June 2027, and the saver shows \"Monday, 06/07/2027\""},
+       "note: US settings read 1 date otherwise than UK settings" + std::string(kAlike) +
+           entry("06/07/2027", ": UK Tuesday 6 July 2027, US Monday 7 June 2027; year first: 2027-07-06")},
       {"31/4", CheckRegion::UK,
-       "the date \"31/4\" is read under UK settings as a month and a year, on its 1st: both settings "
-       "read Tuesday 1 April 2031, and the saver shows \"Tuesday, 31/4\"; it has a year of two "
-       "digits, whose century Windows chooses by a setting that differs between versions (1950 to "
-       "2049 on current ones, 1930 to 2029 on older)"},
+       "warning: UK settings read 1 date as a month and a year, on its 1st" + std::string(kAlike) +
+           entry("31/4", " is Tuesday 1 April 2031; year first: 2031-04-01") + twoDigits +
+           entry("31/4", " is Tuesday 1 April 2031; year first: 2031-04-01")},
       {"19/12/27", CheckRegion::UK,
-       "the date \"19/12/27\" reads differently under UK and US settings: UK settings read Sunday 19 "
-       "December 2027, and the saver shows \"Sunday, 19/12/27\"; US settings read Friday 27 December "
-       "2019 with the year first, and the saver shows \"Friday, 19/12/27\"; it has a year of two "
-       "digits, whose century Windows chooses by a setting that differs between versions (1950 to "
-       "2049 on current ones, 1930 to 2029 on older)"},
+       twoDigits + entry("19/12/27", " is Sunday 19 December 2027; year first: 2027-12-19") +
+           "note: US settings read 1 date otherwise than UK settings" + kAlike +
+           entry("19/12/27", ": UK Sunday 19 December 2027, US Friday 27 December 2019; year first: 2027-12-19")},
+      {"27/12/19", CheckRegion::US,
+       "warning: US settings read 1 date with the year first" + std::string(kAlike) +
+           entry("27/12/19", " is Sunday 19 December 2027; year first: 2027-12-19") + twoDigits +
+           entry("27/12/19", " is Sunday 19 December 2027; year first: 2027-12-19") +
+           "note: UK settings read 1 date otherwise than US settings" + kAlike +
+           entry("27/12/19", ": US Sunday 19 December 2027, UK Friday 27 December 2019; year first: 2027-12-19")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.date);
-    SimulatedPlatform sim;
-    sim.SetClock(kTestToday, TimeOfDay{12 * 3600});
-    const auto warning = RegionalDateWarning(sim, c.checked, c.date);
-    EXPECT_EQ(warning, c.warning ? std::optional(*c.warning + kAdvice) : std::nullopt);
+    DatabaseFile file;
+    file.fixtures = {{c.date}};
+    EXPECT_EQ(Check(file.Text(), "C:\\CHECK\\x.sdf", c.checked).warnings, c.warnings);
   }
 }
 
+// --strict fails on what the checked setting's own supporters meet;
+// --strict-both on what either setting's supporters meet.
 TEST(CheckDatabase, CountsWarningsInTheExitStatusOnlyWhenStrict) {
-  const std::pair<const char*, WarningPolicy> cases[] = {
-      {"between_fixtures.sdf", WarningPolicy::Report}, {"between_fixtures.sdf", WarningPolicy::Fail},
-      {"first_line_club_name.sdf", WarningPolicy::Report}, {"first_line_club_name.sdf", WarningPolicy::Fail},
-      {"short_header.sdf", WarningPolicy::Report},
+  DatabaseFile yearFirst;
+  yearFirst.fixtures = {{"2026-12-19"}, {"2027-01-02"}};
+  struct Case {
+    std::string name, bytes;
+    std::vector<std::string> arguments;
+    int status;
   };
-  const int expected[] = {0, 0, 0, 1, 1};
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const auto& [file, policy] = cases[i];
-    SCOPED_TRACE(testing::Message() << file << (policy == WarningPolicy::Fail ? " strict" : ""));
-    EXPECT_EQ(Check(FixtureFileBytes(file), "C:\\CHECK\\x.sdf", CheckRegion::UK, policy).status, expected[i]);
+  const std::string dayFirst = FixtureFileBytes("day_first_dates.sdf");
+  const Case cases[] = {
+      {"a clean file", FixtureFileBytes("kickoff_today.sdf"), {}, 0},
+      {"a clean file", FixtureFileBytes("kickoff_today.sdf"), {"--strict"}, 0},
+      {"a clean file", FixtureFileBytes("kickoff_today.sdf"), {"--strict-both"}, 0},
+      {"a warning", FixtureFileBytes("first_line_club_name.sdf"), {}, 0},
+      {"a warning", FixtureFileBytes("first_line_club_name.sdf"), {"--strict"}, 1},
+      {"a past fixture", FixtureFileBytes("between_fixtures.sdf"), {"--strict"}, 1},
+      {"no load", FixtureFileBytes("short_header.sdf"), {}, 1},
+      {"day first for UK settings", dayFirst, {"--strict"}, 0},
+      {"day first for UK settings", dayFirst, {"--strict-both"}, 1},
+      {"day first for UK settings", dayFirst, {"--strict", "--strict-both"}, 1},
+      {"day first for UK settings", dayFirst, {"--strict-both", "--strict"}, 1},
+      {"day first for US settings", dayFirst, {"--regional", "us", "--strict"}, 1},
+      {"year first", yearFirst.Text(), {"--strict-both"}, 0},
+      {"year first", yearFirst.Text(), {"--regional", "us", "--strict-both"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " " + testing::PrintToString(c.arguments));
+    EXPECT_EQ(CheckAsAsked(c.bytes, c.arguments).status, c.status);
   }
-  const auto strict = ParseCheckOptions({"x.sdf", "--strict"});
-  ASSERT_TRUE(strict.has_value());
-  EXPECT_EQ(strict->warnings, WarningPolicy::Fail);
-  EXPECT_EQ(ParseCheckOptions({"x.sdf"})->warnings, WarningPolicy::Report);
 }
 
 // The tool's own platform on the host, on real files in a folder of the test.
@@ -278,8 +341,9 @@ TEST_F(CheckPlatformTest, ChecksARealFileAsTheSimulationDoes) {
   const auto platform = Platform(CheckRegion::UK);
   std::ostringstream out, warnings;
   EXPECT_EQ(CheckDatabase(*platform, Path("x.sdf"), out, warnings), 0);
-  EXPECT_EQ(out.str(), Check(FixtureFileBytes("between_fixtures.sdf")).out);
-  EXPECT_EQ(warnings.str(), "");
+  const Checked simulated = Check(FixtureFileBytes("between_fixtures.sdf"));
+  EXPECT_EQ(out.str(), simulated.out);
+  EXPECT_EQ(warnings.str(), simulated.warnings);
 }
 
 TEST_F(CheckPlatformTest, OpensHostPathsWithTheErrorsWindowsGives) {

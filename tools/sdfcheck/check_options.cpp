@@ -42,8 +42,12 @@ std::optional<CheckOptions> ParseCheckOptions(const std::vector<std::string>& ar
       options.help = true;
       continue;
     }
-    if (argument == "--strict") {
-      options.warnings = WarningPolicy::Fail;
+    if (argument == "--strict" || argument == "--strict-both") {
+      if (argument == "--strict-both") {
+        options.warnings = WarningPolicy::FailForBothSettings;
+      } else if (options.warnings == WarningPolicy::Report) {
+        options.warnings = WarningPolicy::Fail;
+      }
       continue;
     }
     if (argument.empty() || argument[0] != '-') {
@@ -71,11 +75,14 @@ std::optional<CheckOptions> ParseCheckOptions(const std::vector<std::string>& ar
 }
 
 std::string CheckUsage() {
-  return "usage: sdfcheck FILE [--today YYYY-MM-DD] [--now HH:MM:SS] [--regional uk|us] [--strict]\n"
+  return "usage: sdfcheck FILE [--today YYYY-MM-DD] [--now HH:MM:SS] [--regional uk|us]\n"
+         "                [--strict | --strict-both]\n"
          "Reads a team database as the saver would and prints what the saver builds from it,\n"
          "with warnings on standard error about what the saver or the upgrader will make of\n"
-         "lines otherwise than they look. Exits 0 when the saver loads the file, 1 otherwise;\n"
-         "with --strict, also 1 when there is any warning.\n"
+         "lines otherwise than they look, and notes of the dates that the other regional\n"
+         "setting reads otherwise. Exits 0 when the saver loads the file, 1 otherwise;\n"
+         "with --strict, also 1 when there is any warning; with --strict-both, also 1 when\n"
+         "there is any note (for a file meant for supporters under either setting).\n"
          "Dates and times default to the real ones, the regional setting to uk.\n";
 }
 

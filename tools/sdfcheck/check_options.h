@@ -10,8 +10,10 @@ namespace porthaven {
 
 enum class CheckRegion { UK, US };
 
-// Whether warnings only go to standard error or also fail the check.
-enum class WarningPolicy { Report, Fail };
+// Whether warnings only go to standard error or also fail the check: those
+// about what the checked regional setting's supporters meet, or those and
+// the dates the other setting reads otherwise as well.
+enum class WarningPolicy { Report, Fail, FailForBothSettings };
 
 // What sdfcheck is asked to do. A missing date or time means the real one.
 struct CheckOptions {

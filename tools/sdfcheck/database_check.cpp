@@ -39,9 +39,8 @@ int CheckDatabase(const DatabaseSources& sources, const std::string& path, std::
     warnings << "warning: line " << note.line << ": " << PrintableText(note.text) << '\n';
     ++warningCount;
   };
-  report.checkDate = [&](const std::string& dateLine) {
-    return RegionalDateWarning(sources, region, dateLine);
-  };
+  RegionalDateCheck dates(sources, region);
+  report.checkDate = [&](const LoadNote& dateLine) { dates.Check(dateLine.line, dateLine.text); };
   TeamDatabase database;
   const LoadResult result = LoadTeamDatabaseFrom(sources, path, database, &report);
   out << "outcome: " << OutcomeText(result) << '\n';
@@ -51,8 +50,17 @@ int CheckDatabase(const DatabaseSources& sources, const std::string& path, std::
   PrintPool(out, "ads", database.adPool);
   if (report.stop)
     out << "stopped at line " << report.stop->line << ": " << PrintableText(report.stop->text) << '\n';
+  // What only the other setting's supporters meet is a note, unless the
+  // file is held to both settings.
+  for (const DateGroup& group : dates.Groups()) {
+    const bool warned =
+        group.concern == DateConcern::CheckedSetting || policy == WarningPolicy::FailForBothSettings;
+    warnings << (warned ? "warning: " : "note: ") << PrintableText(group.heading) << '\n';
+    for (const std::string& entry : group.entries) warnings << "  " << PrintableText(entry) << '\n';
+    if (warned) ++warningCount;
+  }
   if (result.outcome != LoadOutcome::Loaded) return 1;
-  return policy == WarningPolicy::Fail && warningCount > 0 ? 1 : 0;
+  return policy != WarningPolicy::Report && warningCount > 0 ? 1 : 0;
 }
 
 }  // namespace porthaven
