@@ -9,6 +9,8 @@
 E2E_CASE_IDS=()
 E2E_CASE_TITLES=()
 E2E_CASE_COMMANDS=()
+E2E_WORKER_PIDS=()
+E2E_CASE_PID=        # in a worker: the subshell of the case it runs now
 
 # e2e_case ID TITLE COMMAND [ARGS...]: a case; ID names its folders, and it
 # passes when COMMAND returns without a failed check.
@@ -87,7 +89,8 @@ e2e_queue() {
 # e2e_run_case INDEX: runs one case in a subshell, its output into the
 # case's folder; its status is the case's. Call it as a plain command:
 # under `if` or `||` bash would ignore the case's set -e, and a failing
-# command would pass unnoticed.
+# command would pass unnoticed. The worker waits for the subshell, so that
+# a worker that is ended can end the case first.
 e2e_run_case() {
   local index=$1
   E2E_CASE_ID=${E2E_CASE_IDS[$index]}
@@ -101,7 +104,9 @@ e2e_run_case() {
     trap 'e2e_note "failed: $BASH_COMMAND"' ERR
     trap e2e_end_case EXIT
     eval "${E2E_CASE_COMMANDS[$index]}"
-  ) </dev/null >"$E2E_CASE_DIR/output" 2>&1
+  ) </dev/null >"$E2E_CASE_DIR/output" 2>&1 &
+  E2E_CASE_PID=$!
+  wait "$E2E_CASE_PID"
 }
 
 # The worker's display and prefix, with winprobe in the prefix's folder of
@@ -114,7 +119,12 @@ e2e_worker_start() {
   cp "$E2E_WINPROBE_BUILT" "$E2E_DRIVE_ROOT/winprobe.exe"
 }
 
+# The worker's exit trap, also when the run is cut short: a case still
+# running ends first (its clean-up ends its programs), then everything of
+# the worker's prefixes and its display.
 e2e_worker_finish() {
+  trap '' INT TERM
+  if [ -n "$E2E_CASE_PID" ] && kill "$E2E_CASE_PID" 2>/dev/null; then wait "$E2E_CASE_PID"; fi
   # A case cut short may leave the server of its own prefix running.
   [ ! -d "$E2E_WORKER_DIR/fresh-prefix" ] ||
     WINEPREFIX=$E2E_WORKER_DIR/fresh-prefix wineserver -k </dev/null >/dev/null 2>&1 || true
@@ -144,14 +154,13 @@ e2e_worker() {
       started=$SECONDS
       e2e_run_case "$index"
       status=$?
+      E2E_CASE_PID=
       printf '%s %s %s\n' "$status" "$((SECONDS - started))" "$number" >"$E2E_WORK/results/$index.part"
       mv "$E2E_WORK/results/$index.part" "$E2E_WORK/results/$index"
     done
   ) </dev/null >"$E2E_WORKER_DIR/log" 2>&1 &
   E2E_WORKER_PIDS+=("$!")
 }
-
-E2E_WORKER_PIDS=()
 
 e2e_workers_running() {
   local pid
@@ -196,6 +205,9 @@ e2e_keep_durations() {
   mv "$E2E_WORK/durations.new" "$E2E_WORK/durations"
 }
 
+# e2e_count N NOUN: "1 case", "2 cases".
+e2e_count() { if [ "$1" -eq 1 ]; then printf '1 %s' "$2"; else printf '%d %ss' "$1" "$2"; fi; }
+
 # e2e_main [ID...]: runs every case, or the ones named.
 e2e_main() {
   e2e_prepare || return 2
@@ -207,7 +219,7 @@ e2e_main() {
   local workers queue=() number
   workers=$(e2e_worker_count "${#selected[@]}")
   mapfile -t queue < <(e2e_queue "${selected[@]}")
-  printf 'e2e: %d cases on %d workers\n' "${#selected[@]}" "$workers"
+  printf 'e2e: %s on %s\n' "$(e2e_count "${#selected[@]}" case)" "$(e2e_count "$workers" worker)"
   for ((number = 1; number <= workers; number++)); do e2e_worker "$number" "${queue[@]}"; done
 
   local passed=0 failed=0 status seconds worker title
