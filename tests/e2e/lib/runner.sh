@@ -53,10 +53,10 @@ e2e_prepare() {
   E2E_WINPROBE='C:\porthaven-e2e\winprobe.exe'
 }
 
-# e2e_worker_count CASES: one worker for each core this run may use (nproc
-# heeds an affinity mask such as taskset's) and for each GiB of memory
-# free, as a worker's Wine programs, display and prefix files take up to
-# about that; no more than there are cases. PORTHAVEN_E2E_WORKERS sets it.
+# e2e_worker_count CASES: as many workers as cores this run may use (nproc
+# heeds an affinity mask such as taskset's), but no more than GiB of memory
+# free (a worker's Wine programs, display and prefix take less than one)
+# nor than there are cases. PORTHAVEN_E2E_WORKERS sets the number.
 e2e_worker_count() {
   local cases=$1 count cores memory
   if [ -n "${PORTHAVEN_E2E_WORKERS:-}" ]; then
