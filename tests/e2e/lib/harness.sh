@@ -35,9 +35,11 @@ e2e_end_case() {
 }
 
 # fresh_prefix: the rest of the case runs in a new prefix of its own, as a
-# machine that never had the programs; winprobe is copied into it.
+# machine that never had the programs; winprobe is copied into it. It is
+# made in the worker's folder, where the worker's next such case makes its
+# own afresh.
 fresh_prefix() {
-  E2E_FRESH_PREFIX=$E2E_WORK/fresh-prefix
+  E2E_FRESH_PREFIX=$E2E_WORKER_DIR/fresh-prefix
   rm -rf "$E2E_FRESH_PREFIX"
   wineprefix_start "$E2E_FRESH_PREFIX" || e2e_fail "cannot make a new Wine prefix in $E2E_FRESH_PREFIX"
   mkdir -p "$WINEPREFIX/drive_c/porthaven-e2e"
