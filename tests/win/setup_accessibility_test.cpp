@@ -389,15 +389,17 @@ class WatchedSetupWindow : public SetupWindow {
 };
 
 // Enter on a focused button presses it, as in a dialog, where the focused
-// push button is the default for as long as it holds the focus; Space
-// presses it too; held down, either presses it once. Enter in the delay box
-// presses nothing: the window has no default button. The keys go through
-// the program's own event loop, which a close posted after them ends.
+// push button is the default for as long as it holds the focus, whether it
+// was given the focus or reached by Tab; Space presses it too; held down,
+// either presses it once. Enter in the delay box presses nothing: the
+// window has no default button. The keys go through the program's own event
+// loop, which a close posted after them ends.
 TEST_F(SetupAccessibility, EnterOrSpaceHeldOnAButtonPressesItOnce) {
   constexpr int kRepeats = 5;
   const std::vector<std::string> none;
   struct Case {
     const char* focused;
+    bool byTab;  // reached by Tab from the delay box, else given the focus
     WPARAM key;
     bool internetOffer;  // the Internet offer is shown (the Install button's)
     std::vector<std::string> opened;
@@ -405,18 +407,21 @@ TEST_F(SetupAccessibility, EnterOrSpaceHeldOnAButtonPressesItOnce) {
     bool closedByTheKey;
     std::string saved;
   } cases[] = {
-      {"Command1", VK_RETURN, false, none, none, true, "12\r\n"},
-      {"Command3", VK_RETURN, false, none, none, true, "(none)"},
-      {"Command4", VK_RETURN, false, {UpgradeCheckAddress(-1)}, none, false, "(none)"},
-      {"Command5", VK_RETURN, false, {SiteVisitAddress()}, none, false, "(none)"},
-      {"Command2", VK_RETURN, true, none, {IspQuestionTitle()}, false, "(none)"},
-      {"Text1", VK_RETURN, false, none, none, false, "(none)"},
-      {"Command1", VK_SPACE, false, none, none, true, "12\r\n"},
-      {"Command5", VK_SPACE, false, {SiteVisitAddress()}, none, false, "(none)"},
-      {"Command2", VK_SPACE, true, none, {IspQuestionTitle()}, false, "(none)"},
+      {"Command1", false, VK_RETURN, false, none, none, true, "12\r\n"},
+      {"Command3", false, VK_RETURN, false, none, none, true, "(none)"},
+      {"Command4", false, VK_RETURN, false, {UpgradeCheckAddress(-1)}, none, false, "(none)"},
+      {"Command5", false, VK_RETURN, false, {SiteVisitAddress()}, none, false, "(none)"},
+      {"Command2", false, VK_RETURN, true, none, {IspQuestionTitle()}, false, "(none)"},
+      {"Command5", true, VK_RETURN, false, {SiteVisitAddress()}, none, false, "(none)"},
+      {"Command1", true, VK_RETURN, false, none, none, true, "12\r\n"},
+      {"Text1", false, VK_RETURN, false, none, none, false, "(none)"},
+      {"Command1", false, VK_SPACE, false, none, none, true, "12\r\n"},
+      {"Command5", false, VK_SPACE, false, {SiteVisitAddress()}, none, false, "(none)"},
+      {"Command2", false, VK_SPACE, true, none, {IspQuestionTitle()}, false, "(none)"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.focused) + (c.key == VK_RETURN ? " Enter" : " Space"));
+    SCOPED_TRACE(std::string(c.focused) + (c.byTab ? " by Tab" : "") +
+                 (c.key == VK_RETURN ? " Enter" : " Space"));
     InFolderPlatform inFolder;
     SaverState state;
     WatchedSetupWindow window(inFolder, state);
@@ -427,9 +432,15 @@ TEST_F(SetupAccessibility, EnterOrSpaceHeldOnAButtonPressesItOnce) {
     form.Item(c.internetOffer ? "Picture2" : "Picture1").SetVisible(true);
     form.Item("Text1").SetText("12");
     SetActiveWindow(dialog);
-    form.Item(c.focused).SetFocus();
+    HWND target = WindowOf(form, c.focused);
+    if (c.byTab) {
+      form.Item("Text1").SetFocus();
+      for (int tabs = 0; tabs < 8 && GetFocus() != target; ++tabs) PressKey(dialog, VK_TAB);
+    } else {
+      form.Item(c.focused).SetFocus();
+    }
     HWND focus = GetFocus();
-    ASSERT_EQ(focus, WindowOf(form, c.focused));
+    ASSERT_EQ(focus, target);
     constexpr LPARAM kWasDown = LPARAM{1} << 30;
     PostMessageA(focus, WM_KEYDOWN, c.key, 1);
     for (int i = 0; i < kRepeats; ++i) PostMessageA(focus, WM_KEYDOWN, c.key, kWasDown | 1);
