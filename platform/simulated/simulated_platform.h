@@ -157,13 +157,15 @@ class SimulatedPlatform : public PlatformServices {
 
   // --- Input to a loaded window (by its FormSpec name) ---
   static constexpr int kEscapeKey = 27;
+  static constexpr int kEnterKey = 13;
   void Click(const std::string& form, const std::string& control = "");
   // A click at x, y of the window's client area, delivered to the control
   // there (SimForm::ControlAt).
   void ClickAt(const std::string& form, Twips x, Twips y);
   // A key goes to the control with the focus, which does nothing with it;
   // the window sees it when it has key preview or the focus itself. As the
-  // dialog manager does, Escape then presses the visible cancel button.
+  // dialog manager does, Escape then presses the visible cancel button, and
+  // Enter the focused button.
   void KeyDown(const std::string& form, int keyCode);
   void KeyPress(const std::string& form, char character);
   void MouseMove(const std::string& form, Twips x, Twips y, const std::string& control = "");
