@@ -34,7 +34,7 @@ namespace {
 
 // A saver starting or a settings window opening reads the settings file,
 // and holds it for a moment without sharing its deletion: a replace
-// meanwhile raises 70 (a rewrite in place, which only writes, is shared).
+// meanwhile raises 70 (a rewrite in place only writes, which it shares).
 // The replace is tried again in small steps for a while; any other error,
 // or one that outlasts the wait, is raised.
 void ReplaceOnceLetGo(FileServices& files, ProgramServices& program, const std::string& draft,
