@@ -32,6 +32,24 @@ void LoadSettings(FileServices& files, std::string& delayText) {
 
 namespace {
 
+// A saver starting or a settings window opening reads the settings file,
+// and holds it for a moment without sharing its deletion: a replace
+// meanwhile raises 70 (a rewrite in place only writes, which it shares).
+// The replace is tried again in small steps for a while; any other error,
+// or one that outlasts the wait, is raised.
+void ReplaceOnceLetGo(FileServices& files, ProgramServices& program, const std::string& draft,
+                      const std::string& path) {
+  for (int waited = 0;; waited += kSettingsHeldRetryMilliseconds) {
+    try {
+      files.MoveFileReplacing(draft, path);
+      return;
+    } catch (const PlatformError& error) {
+      if (error.number() != kPermissionDenied || waited >= kSettingsHeldWaitMilliseconds) throw;
+    }
+    program.Pause(kSettingsHeldRetryMilliseconds);
+  }
+}
+
 // Where the directory takes no new files (the Windows directory, for a
 // standard user) setup has let users change the settings file itself: it is
 // rewritten where it stands. The new line goes over the old one from the
@@ -67,7 +85,7 @@ bool SaveSettings(FileServices& files, ProgramServices& program, const std::stri
     draftOpened = true;
     file.WriteLine(delayText);
     file.Close();
-    files.MoveFileReplacing(draft, path);
+    ReplaceOnceLetGo(files, program, draft, path);
     return true;
   } catch (const PlatformError& error) {
     // A draft that could not be opened is no draft of this save's to remove.

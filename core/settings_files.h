@@ -20,6 +20,11 @@ inline constexpr const char* kSwitchFileName = "porthaven_ssargs.ini";
 // save waits for another one to finish.
 inline constexpr const char* kSettingsLockName = "PorthavenSettingsSave";
 inline constexpr int kSettingsLockWaitMilliseconds = 5000;
+// How long a save tries again, and at what steps, to replace a settings
+// file that another program has open (a saver reading it as it starts, for
+// a moment).
+inline constexpr int kSettingsHeldWaitMilliseconds = 1000;
+inline constexpr int kSettingsHeldRetryMilliseconds = 50;
 
 // The path of a file in the program's directory.
 std::string ProgramFilePath(FileReading& files, const std::string& name);
@@ -39,7 +44,8 @@ void LoadSettings(FileServices& files, std::string& delayText);
 // never emptied on the way. False when the file cannot be written.
 // Saves of the session (settings windows confirmed at one moment) take turns:
 // each waits for the one under way, and the file then holds the last one's
-// delay. A save that has waited in vain goes ahead all the same.
+// delay. A save that has waited in vain goes ahead all the same. A settings
+// file that another program has open is tried again for a while.
 bool SaveSettings(FileServices& files, ProgramServices& program, const std::string& delayText);
 
 }  // namespace porthaven

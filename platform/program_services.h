@@ -26,6 +26,8 @@ class ProgramServices {
   // Runs the program below normal priority from now on, so that it never
   // competes with the work that goes on behind it.
   virtual void LowerPriority() = 0;
+  // Waits this long, doing nothing: the program's one thread sleeps.
+  virtual void Pause(int milliseconds) = 0;
   // Ends the program at once; never returns.
   [[noreturn]] void End() {
     EndProgram();

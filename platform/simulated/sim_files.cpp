@@ -155,6 +155,10 @@ void SimulatedPlatform::LetGoElsewhere(const std::string& windowsPath) {
   openElsewhere_.erase(HostPath(windowsPath));
 }
 
+void SimulatedPlatform::ReadElsewhereFor(const std::string& windowsPath, int milliseconds) {
+  readElsewhereUntil_[HostPath(windowsPath)] = elapsedMs_ + milliseconds;
+}
+
 void SimulatedPlatform::CloseDirectory(const std::string& windowsDirectory) {
   closedDirectories_.push_back(HostPath(windowsDirectory));
 }
@@ -184,6 +188,13 @@ void SimulatedPlatform::CheckWritable(const fs::path& hostPath, const char* oper
 
 void SimulatedPlatform::CheckNotOpenElsewhere(const fs::path& hostPath, const char* operation) const {
   if (openElsewhere_.count(hostPath)) RaiseError(kPermissionDenied, operation);
+}
+
+void SimulatedPlatform::CheckNotReadElsewhere(const fs::path& hostPath, const char* operation) const {
+  const auto reader = readElsewhereUntil_.find(hostPath);
+  if (reader != readElsewhereUntil_.end() && elapsedMs_ < reader->second) {
+    RaiseError(kPermissionDenied, operation);
+  }
 }
 
 std::unique_ptr<ByteSource> SimulatedPlatform::OpenFileForReading(const std::string& path) {
@@ -222,6 +233,8 @@ void SimulatedPlatform::MoveFileReplacing(const std::string& from, const std::st
   CheckWritable(target, "MoveFile");
   CheckNotOpenElsewhere(source, "MoveFile");
   CheckNotOpenElsewhere(target, "MoveFile");
+  CheckNotReadElsewhere(source, "MoveFile");
+  CheckNotReadElsewhere(target, "MoveFile");
   std::error_code error;
   fs::rename(source, target, error);
   if (error) RaiseError(kPathFileAccessError, "MoveFile");
@@ -232,6 +245,7 @@ void SimulatedPlatform::RemoveFile(const std::string& path) {
   if (!fs::is_regular_file(host)) RaiseError(kFileNotFound, "Kill");
   if (ClosedToChange(host)) RaiseError(kPathFileAccessError, "Kill");
   CheckNotOpenElsewhere(host, "Kill");
+  CheckNotReadElsewhere(host, "Kill");
   fs::remove(host);
 }
 

@@ -122,15 +122,17 @@ void SimulatedPlatform::ClickAt(const std::string& form, Twips x, Twips y) {
 
 void SimulatedPlatform::KeyDown(const std::string& form, int keyCode) {
   SimForm& target = Require(FindForm(form), form);
-  const ControlSpec* cancel = nullptr;
-  if (keyCode == kEscapeKey) {
-    for (const ControlSpec& control : target.Design().controls) {
-      if (!cancel && control.cancelButton && target.Item(control.name).Visible()) cancel = &control;
-    }
-  }
+  const auto presses = [&](const ControlSpec& control) {
+    if (keyCode == kEscapeKey) return control.cancelButton && target.Item(control.name).Visible();
+    return keyCode == kEnterKey && control.kind == ControlKind::Button &&
+           control.name == target.Focused();
+  };
+  const std::vector<ControlSpec>& controls = target.Design().controls;
+  const auto found = std::find_if(controls.begin(), controls.end(), presses);
+  const std::string pressed = found == controls.end() ? std::string() : found->name;
   if (target.SeesKeys()) Deliver([&] { target.Events().KeyDown(keyCode); });
-  if (cancel && target.Loaded()) {
-    Deliver([&] { DispatchClick(target, target.Events(), cancel->name); });
+  if (!pressed.empty() && target.Loaded()) {
+    Deliver([&] { DispatchClick(target, target.Events(), pressed); });
   }
 }
 

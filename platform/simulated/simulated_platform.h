@@ -115,6 +115,11 @@ class SimulatedPlatform : public PlatformServices {
   // raises 70 until that program lets it go.
   void OpenElsewhereForWriting(const std::string& windowsPath);
   void LetGoElsewhere(const std::string& windowsPath);
+  // Another program reads the file for `milliseconds` more of virtual time,
+  // sharing its reading and writing but not its deletion, as the program's
+  // own readers do: moving it or a file over it, or removing it, raises 70
+  // until then; it can be opened to be written.
+  void ReadElsewhereFor(const std::string& windowsPath, int milliseconds);
   // After this many more bytes are written, writes fail with error 61.
   void FailWritesAfter(long bytes) { writeBudget_ = bytes; }
   // --- Rewriting a file where it stands ---
@@ -157,13 +162,15 @@ class SimulatedPlatform : public PlatformServices {
 
   // --- Input to a loaded window (by its FormSpec name) ---
   static constexpr int kEscapeKey = 27;
+  static constexpr int kEnterKey = 13;
   void Click(const std::string& form, const std::string& control = "");
   // A click at x, y of the window's client area, delivered to the control
   // there (SimForm::ControlAt).
   void ClickAt(const std::string& form, Twips x, Twips y);
   // A key goes to the control with the focus, which does nothing with it;
   // the window sees it when it has key preview or the focus itself. As the
-  // dialog manager does, Escape then presses the visible cancel button.
+  // dialog manager does, Escape then presses the visible cancel button, and
+  // Enter the focused button.
   void KeyDown(const std::string& form, int keyCode);
   void KeyPress(const std::string& form, char character);
   void MouseMove(const std::string& form, Twips x, Twips y, const std::string& control = "");
@@ -195,6 +202,9 @@ class SimulatedPlatform : public PlatformServices {
   std::string ProgramDirectory() override { return kProgramDirectory; }
   std::string ProgramTitle() override { return "porthaven"; }
   void LowerPriority() override { priorityLowered_ = true; }
+  // Nothing of the program runs while it pauses, no timer fires: its clock
+  // moves on.
+  void Pause(int milliseconds) override { elapsedMs_ += milliseconds; }
   int ShowMessage(const std::string& text, const std::string& title, int style) override;
   WindowHandle FindTopLevelWindow(const std::string& caption) override;
   void ShowPointer(bool show) override { cursorCount_ += show ? 1 : -1; }
@@ -257,6 +267,8 @@ class SimulatedPlatform : public PlatformServices {
   bool ClosedToChange(const std::filesystem::path& hostPath) const;
   void CheckWritable(const std::filesystem::path& hostPath, const char* operation) const;
   void CheckNotOpenElsewhere(const std::filesystem::path& hostPath, const char* operation) const;
+  // Raises 70 while another program reads the file without sharing its deletion.
+  void CheckNotReadElsewhere(const std::filesystem::path& hostPath, const char* operation) const;
   ScreenArea PrimaryScreen() const;
   // Delivers an event to each window loaded now, in the order they loaded;
   // windows that its handlers load or unload on the way change nothing.
@@ -286,6 +298,8 @@ class SimulatedPlatform : public PlatformServices {
   std::vector<std::filesystem::path> deniedWrites_;
   std::vector<std::filesystem::path> locked_;
   std::set<std::filesystem::path> openElsewhere_;
+  // By file, the moment of virtual time when its reader elsewhere lets it go.
+  std::map<std::filesystem::path, long> readElsewhereUntil_;
   std::vector<std::filesystem::path> closedDirectories_;
   std::vector<std::filesystem::path> allowedWrites_;
   long writeBudget_ = -1;  // -1: unlimited

@@ -10,6 +10,14 @@
 
 namespace porthaven {
 
+namespace {
+
+// The previous-state bit of a key-down: the key was down already, and this
+// is one of the repeats the keyboard sends while it is held.
+constexpr LPARAM kKeyWasDown = LPARAM{1} << 30;
+
+}  // namespace
+
 Twips Win32Platform::ScreenWidth() {
   return PixelScale::Screen().ToTwipsX(GetSystemMetrics(SM_CXSCREEN));
 }
@@ -62,12 +70,20 @@ void Win32Platform::RunEventLoop() {
     if (got == 0 || got == -1) break;
     if (PreviewKey(message)) {
       // Keys go through the dialog manager of their form: Tab, Escape for
-      // the cancel button, accelerators of the buttons.
+      // the cancel button, Enter for the focused button, accelerators of the
+      // buttons.
       HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-      const bool ofForm = root && std::any_of(forms_.begin(), forms_.end(), [&](const auto& form) {
-                            return form->Window() == root;
-                          });
-      if (!ofForm || !IsDialogMessageA(root, &message)) {
+      const auto form = std::find_if(forms_.begin(), forms_.end(), [&](const auto& loaded) {
+        return root && loaded->Window() == root;
+      });
+      // A held Enter presses the focused button once: the key's repeats go
+      // to the button, which does nothing with them, and not through the
+      // dialog manager, which would press it again for each.
+      const bool enterRepeated = message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
+                                 (message.lParam & kKeyWasDown) != 0;
+      if (form != forms_.end() && enterRepeated && (*form)->FocusedButton()) {
+        DispatchMessageA(&message);
+      } else if (form == forms_.end() || !IsDialogMessageA(root, &message)) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
       }

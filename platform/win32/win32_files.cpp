@@ -165,6 +165,10 @@ std::unique_ptr<ByteSource> ByteSourceOfHandle(HANDLE file) { return std::make_u
 
 std::unique_ptr<ByteSink> ByteSinkOfHandle(HANDLE file) { return std::make_unique<FileSink>(file); }
 
+// A reader shares writing but not deletion: a replace of the file while it
+// reads is refused with 70, which a save waits out. With deletion shared,
+// Windows before POSIX rename semantics refuses a rename over the open file
+// with access denied, no sign to wait (and Wine lets it through).
 std::unique_ptr<ByteSource> Win32Platform::OpenFileForReading(const std::string& path) {
   HANDLE handle = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, OPEN_EXISTING,

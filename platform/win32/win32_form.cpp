@@ -405,6 +405,11 @@ Win32Control* Win32Form::CancelButton() {
   return nullptr;
 }
 
+Win32Control* Win32Form::FocusedButton() {
+  Win32Control* control = ControlOfWindow(GetFocus());
+  return control && control->Kind() == ControlKind::Button ? control : nullptr;
+}
+
 bool Win32Form::HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
     case WM_COMMAND: {
@@ -412,11 +417,16 @@ bool Win32Form::HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, L
       Win32Control* control = ControlOfWindow(reinterpret_cast<HWND>(lParam));
       if (!control && lParam == 0 && LOWORD(wParam) == IDCANCEL) {
         control = CancelButton();  // Escape, as the dialog manager reports it
+      } else if (!control && lParam == 0 && LOWORD(wParam) == IDOK) {
+        // Enter, which the dialog manager reports so when the window names
+        // no default button. As in a dialog, the focused button is the
+        // default for as long as it has the focus; elsewhere Enter presses
+        // nothing.
+        control = FocusedButton();
       } else if (control && (control->Kind() != ControlKind::Button ||
                              HIWORD(wParam) != BN_CLICKED)) {
         control = nullptr;  // notifications of text boxes and the like
       }
-      // Enter without a default button (IDOK) presses nothing.
       if (control) {
         const std::string name = control->Name();
         Deliver([this, name] { DispatchClick(*this, events_, name); });

@@ -229,6 +229,9 @@ class Win32Form : public Form {
   HBRUSH Brush(COLORREF colour);
   DrawingContexts& Drawing();
   Win32Control* ControlOfWindow(HWND window);
+  // The button that has the keyboard focus, which Enter presses as a
+  // dialog's default button; nullptr when the focus is elsewhere.
+  Win32Control* FocusedButton();
   // The form of a top-level window of ours; nullptr for any other window.
   static Win32Form* OfWindow(HWND window);
   // The controls in a container window (the form's or a control's), in the

@@ -79,6 +79,8 @@ void Win32Platform::LowerPriority() {
   SetPriorityClass(GetCurrentProcess(), BELOW_NORMAL_PRIORITY_CLASS);
 }
 
+void Win32Platform::Pause(int milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); }
+
 void Win32Platform::EndProgram() { ExitProcess(0); }
 
 int Win32Platform::ShowMessage(const std::string& text, const std::string& title, int style) {

@@ -35,6 +35,7 @@ class Win32Platform : public PlatformServices {
   std::string ProgramDirectory() override;
   std::string ProgramTitle() override;
   void LowerPriority() override;
+  void Pause(int milliseconds) override;
 
   int ShowMessage(const std::string& text, const std::string& title, int style) override;
   WindowHandle FindTopLevelWindow(const std::string& caption) override;

@@ -17,8 +17,9 @@ class ContractDriver {
   // Delivers the events of the loaded windows, the input given below among
   // them in the order given, until no window is loaded.
   virtual void RunUntilUnloaded() = 0;
-  // Escape, pressed where the window's keyboard focus is.
-  virtual void PressEscape(Form& form) = 0;
+  // A key pressed and released where the window's keyboard focus is.
+  enum class Key { Escape, Enter };
+  virtual void PressKey(Form& form, Key key) = 0;
   // A press and release of the left button at x, y of the window's client
   // area, reaching whatever a real pointer would reach there.
   virtual void ClickAt(Form& form, Twips x, Twips y) = 0;

@@ -180,7 +180,44 @@ TEST_F(FormContract, EscapePressesTheVisibleCancelButton) {
     Recorder events;
     Form& form = platform.LoadForm(design, events);
     form.Show();
-    driver->PressEscape(form);
+    driver->PressKey(form, ContractDriver::Key::Escape);
+    driver->RunUntilUnloaded();
+    EXPECT_EQ(events.log, c.log);
+  }
+}
+
+struct EnterCase {
+  const char* focused;
+  std::vector<std::string> log;
+};
+
+// Enter presses the focused button, as the default button of a dialog is
+// the focused one while it has the focus, and nothing anywhere else: the
+// window has no default button of its own.
+TEST_F(FormContract, EnterPressesTheFocusedButtonOnly) {
+  const EnterCase cases[] = {
+      {"Command1", {"Load", "Click Command1", "Tick Limit"}},
+      {"Command2", {"Load", "Click Command2", "Tick Limit"}},
+      {"Command3", {"Load", "Click Command3"}},
+      {"Text1", {"Load", "Tick Limit"}},
+  };
+  for (const EnterCase& c : cases) {
+    SCOPED_TRACE(c.focused);
+    ControlSpec cancel = Row(ControlKind::Button, "Command3", 3240, 4000, 1335, 375, "&Cancel");
+    cancel.cancelButton = true;
+    Recorder events;
+    Form& form = platform.LoadForm(
+        TestForm({Row(ControlKind::TextBox, "Text1", 120, 1000, 855, 375, "7"),
+                  Row(ControlKind::Button, "Command1", 1800, 4000, 1215, 375, "&OK"),
+                  Row(ControlKind::Panel, "Picture2", 6000, 0, 3000, 3000),
+                  Inside(Row(ControlKind::Button, "Command2", 120, 2000, 2500, 495, "&Install"),
+                         "Picture2"),
+                  cancel, TimerRow("Limit", kLimitMs, true)}),
+        events);
+    form.Show();
+    form.Item(c.focused).SetFocus();
+    ASSERT_EQ(driver->FocusedControl(form), c.focused);
+    driver->PressKey(form, ContractDriver::Key::Enter);
     driver->RunUntilUnloaded();
     EXPECT_EQ(events.log, c.log);
   }
@@ -247,7 +284,7 @@ TEST_F(FormContract, AHiddenControlNeverKeepsTheFocus) {
     EXPECT_EQ(form.Item(c.focused).HasFocus(), c.after == std::string(c.focused));
     // A character is looked up among the mnemonics from the focus on.
     driver->TypeCharacter(form, 'x');
-    driver->PressEscape(form);
+    driver->PressKey(form, ContractDriver::Key::Escape);
     driver->RunUntilUnloaded();
     EXPECT_EQ(events.log, c.log);
   }

@@ -225,6 +225,43 @@ TEST(SaveSettings, TwoSavesAtOnceTakeTurnsAndBothHold) {
   }
 }
 
+// A saver starting (or a settings window opening) reads the settings file
+// just as it is saved, and holds it for a moment without sharing its
+// deletion. The replace waits for that reader in small steps, and gives up
+// on one that keeps the file past a while: the old file stays whole, and no
+// draft is left. A rewrite in place only writes, which the reader shares.
+TEST(SaveSettings, AReaderOfTheFileIsWaitedForAWhile) {
+  struct Case {
+    const char* what;
+    bool closedDirectory;
+    int readMilliseconds;
+    bool saved;
+    const char* after;
+    long elapsed;
+  };
+  const Case cases[] = {
+      {"a reader for 200 ms", false, 200, true, "12\r\n", 200},
+      {"a reader for 1 s", false, kSettingsHeldWaitMilliseconds, true, "12\r\n",
+       kSettingsHeldWaitMilliseconds},
+      {"a reader that keeps it", false, 60000, false, "10\r\n", kSettingsHeldWaitMilliseconds},
+      {"rewritten in place beside a reader", true, 60000, true, "12\r\n", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SimulatedPlatform sim;
+    sim.WriteFile(kSettings, "10\r\n");
+    if (c.closedDirectory) {
+      sim.CloseDirectory("C:\\PORTHAVEN");
+      sim.AllowWriting(kSettings);
+    }
+    sim.ReadElsewhereFor(kSettings, c.readMilliseconds);
+    EXPECT_EQ(SaveSettings(sim, sim, "12"), c.saved);
+    EXPECT_EQ(sim.ReadFile(kSettings), c.after);
+    EXPECT_EQ(sim.ElapsedMilliseconds(), c.elapsed);
+    EXPECT_EQ(sim.FilesIn("C:\\PORTHAVEN"), std::vector<std::string>{"porthaven_config.ini"});
+  }
+}
+
 // A save under way that never ends (its program hangs while it holds the
 // lock) keeps this one waiting for a while, not for ever: it then saves, or,
 // when the other still has the draft open, fails and leaves that draft be.

@@ -20,8 +20,9 @@ class SimContractDriver : public ContractDriver {
     while (sim_.Running() && sim_.ElapsedMilliseconds() < kVirtualLimitMs) sim_.AdvanceBy(10);
   }
 
-  void PressEscape(Form& form) override {
-    sim_.KeyDown(NameOf(form), SimulatedPlatform::kEscapeKey);
+  void PressKey(Form& form, Key key) override {
+    sim_.KeyDown(NameOf(form), key == Key::Escape ? SimulatedPlatform::kEscapeKey
+                                                  : SimulatedPlatform::kEnterKey);
   }
 
   void ClickAt(Form& form, Twips x, Twips y) override { sim_.ClickAt(NameOf(form), x, y); }

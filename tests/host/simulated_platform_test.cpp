@@ -300,6 +300,34 @@ TEST(SimulatedFiles, AFileOpenElsewhereForWritingIsOnlyRead) {
   EXPECT_EQ(sim.ReadFile(path), "ours");
 }
 
+// A file another program reads, sharing all but its deletion, can be read
+// and written but not moved or removed, until that program lets it go; a
+// pause moves the clock on to that moment.
+TEST(SimulatedFiles, AFileReadElsewhereIsNotMovedUntilItIsLetGo) {
+  SimulatedPlatform sim;
+  const std::string path = "C:\\PORTHAVEN\\a.txt";
+  const std::string other = "C:\\PORTHAVEN\\b.txt";
+  sim.WriteFile(path, "theirs");
+  sim.WriteFile(other, "ours");
+  sim.ReadElsewhereFor(path, 300);
+  EXPECT_EQ(sim.OpenForInput(path).ReadLine(), "theirs");
+  EXPECT_EQ(RaisedError([&] { sim.MoveFileReplacing(other, path); }), kPermissionDenied);
+  EXPECT_EQ(RaisedError([&] { sim.MoveFileReplacing(path, other); }), kPermissionDenied);
+  EXPECT_EQ(RaisedError([&] { sim.RemoveFile(path); }), kPermissionDenied);
+  EXPECT_EQ(sim.ReadFile(other), "ours");
+  {
+    TextOutput written = sim.OpenForOutput(path);
+    written.WriteLine("changed");
+    written.Close();
+  }
+  sim.Pause(299);
+  EXPECT_EQ(RaisedError([&] { sim.MoveFileReplacing(other, path); }), kPermissionDenied);
+  sim.Pause(1);
+  EXPECT_EQ(sim.ElapsedMilliseconds(), 300);
+  sim.MoveFileReplacing(other, path);
+  EXPECT_EQ(sim.ReadFile(path), "ours");
+}
+
 // The same foldings as the Windows platform's full paths.
 TEST(SimulatedFiles, FullPathsFoldAsTheSystemDoes) {
   SimulatedPlatform sim;

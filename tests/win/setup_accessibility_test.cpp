@@ -3,20 +3,25 @@
 // it: the delay box is named by its prompt, the windowless labels and links
 // are children of their containers with their texts and roles, read in the
 // order they are seen, each offer a group named by its heading; Tab reaches
-// both links, which Enter and Space follow, once for a key held down; the
-// focus on a link goes to the other offer's as the offers swap.
+// both links, which Enter and Space follow, once for a key held down; Enter
+// and Space press the focused button, once for a key held down; the focus
+// on a link goes to the other offer's as the offers swap.
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "accessible_reading.h"
 #include "core/identity.h"
+#include "core/web_links.h"
 #include "saver/saver_state.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_platform.h"
 #include "saver/setup/setup_design.h"
+#include "saver/setup/setup_messages.h"
 #include "saver/setup/setup_window.h"
 
 namespace porthaven {
@@ -337,6 +342,116 @@ TEST_F(SetupAccessibility, AKeyHeldDownOnALinkOpensItsPageOnce) {
     }
   }
   form.Unload();
+}
+
+// The saver run from a fresh folder of its own, where OK saves: the
+// shell's hand-offs recorded, and each message box's title noted and
+// answered No (or OK) at once.
+class InFolderPlatform : public RecordedShellPlatform {
+ public:
+  InFolderPlatform() {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    folder_ = std::string(temp) + "setup_keys" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(folder_.c_str(), nullptr);
+  }
+  ~InFolderPlatform() override {
+    DeleteFileA(SettingsFile().c_str());
+    RemoveDirectoryA(folder_.c_str());
+  }
+  std::string ProgramDirectory() override { return folder_; }
+  int ShowMessage(const std::string&, const std::string& title, int) override {
+    boxes.push_back(title);
+    return kAnswerNo;
+  }
+  std::string SettingsFile() const { return folder_ + "\\porthaven_config.ini"; }
+  // The settings file's bytes; "(none)" when there is no file.
+  std::string SavedSettings() const {
+    std::ifstream file(SettingsFile(), std::ios::binary);
+    return file ? std::string(std::istreambuf_iterator<char>(file), {}) : "(none)";
+  }
+  std::vector<std::string> boxes;
+
+ private:
+  std::string folder_;
+};
+
+// The settings window, noting a request to close it (the close box, or a
+// close another program sends).
+class WatchedSetupWindow : public SetupWindow {
+ public:
+  using SetupWindow::SetupWindow;
+  void CloseRequested(Form& form) override {
+    closeRequested = true;
+    SetupWindow::CloseRequested(form);
+  }
+  bool closeRequested = false;
+};
+
+// Enter on a focused button presses it, as in a dialog, where the focused
+// push button is the default for as long as it holds the focus, whether it
+// was given the focus or reached by Tab; Space presses it too; held down,
+// either presses it once. Enter in the delay box presses nothing: the
+// window has no default button. The keys go through the program's own event
+// loop, which a close posted after them ends.
+TEST_F(SetupAccessibility, EnterOrSpaceHeldOnAButtonPressesItOnce) {
+  constexpr int kRepeats = 5;
+  const std::vector<std::string> none;
+  struct Case {
+    const char* focused;
+    bool byTab;  // reached by Tab from the delay box, else given the focus
+    WPARAM key;
+    bool internetOffer;  // the Internet offer is shown (the Install button's)
+    std::vector<std::string> opened;
+    std::vector<std::string> boxes;
+    bool closedByTheKey;
+    std::string saved;
+  } cases[] = {
+      {"Command1", false, VK_RETURN, false, none, none, true, "12\r\n"},
+      {"Command3", false, VK_RETURN, false, none, none, true, "(none)"},
+      {"Command4", false, VK_RETURN, false, {UpgradeCheckAddress(-1)}, none, false, "(none)"},
+      {"Command5", false, VK_RETURN, false, {SiteVisitAddress()}, none, false, "(none)"},
+      {"Command2", false, VK_RETURN, true, none, {IspQuestionTitle()}, false, "(none)"},
+      {"Command5", true, VK_RETURN, false, {SiteVisitAddress()}, none, false, "(none)"},
+      {"Command1", true, VK_RETURN, false, none, none, true, "12\r\n"},
+      {"Text1", false, VK_RETURN, false, none, none, false, "(none)"},
+      {"Command1", false, VK_SPACE, false, none, none, true, "12\r\n"},
+      {"Command5", false, VK_SPACE, false, {SiteVisitAddress()}, none, false, "(none)"},
+      {"Command2", false, VK_SPACE, true, none, {IspQuestionTitle()}, false, "(none)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.focused) + (c.byTab ? " by Tab" : "") +
+                 (c.key == VK_RETURN ? " Enter" : " Space"));
+    InFolderPlatform inFolder;
+    SaverState state;
+    WatchedSetupWindow window(inFolder, state);
+    Form& form = inFolder.LoadForm(SetupWindowDesign(), window);
+    form.Show();
+    HWND dialog = reinterpret_cast<HWND>(form.Handle());
+    form.Item(c.internetOffer ? "Picture1" : "Picture2").SetVisible(false);
+    form.Item(c.internetOffer ? "Picture2" : "Picture1").SetVisible(true);
+    form.Item("Text1").SetText("12");
+    SetActiveWindow(dialog);
+    HWND target = WindowOf(form, c.focused);
+    if (c.byTab) {
+      form.Item("Text1").SetFocus();
+      for (int tabs = 0; tabs < 8 && GetFocus() != target; ++tabs) PressKey(dialog, VK_TAB);
+    } else {
+      form.Item(c.focused).SetFocus();
+    }
+    HWND focus = GetFocus();
+    ASSERT_EQ(focus, target);
+    constexpr LPARAM kWasDown = LPARAM{1} << 30;
+    PostMessageA(focus, WM_KEYDOWN, c.key, 1);
+    for (int i = 0; i < kRepeats; ++i) PostMessageA(focus, WM_KEYDOWN, c.key, kWasDown | 1);
+    PostMessageA(focus, WM_KEYUP, c.key, 0xC0000001);
+    PostMessageA(dialog, WM_CLOSE, 0, 0);
+    inFolder.RunEventLoop();
+    EXPECT_EQ(inFolder.opened, c.opened);
+    EXPECT_EQ(inFolder.boxes, c.boxes);
+    EXPECT_EQ(window.closeRequested, !c.closedByTheKey);
+    EXPECT_EQ(inFolder.SavedSettings(), c.saved);
+  }
 }
 
 // What a screen reader is told of the focus: the names of the objects the

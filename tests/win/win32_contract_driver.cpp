@@ -26,10 +26,11 @@ class Win32ContractDriver : public ContractDriver {
     JoinSenders();
   }
 
-  void PressEscape(Form& form) override {
+  void PressKey(Form& form, Key key) override {
     HWND focus = FocusOf(form);
-    PostMessageA(focus, WM_KEYDOWN, VK_ESCAPE, 0);
-    PostMessageA(focus, WM_KEYUP, VK_ESCAPE, 0);
+    const WPARAM code = key == Key::Escape ? VK_ESCAPE : VK_RETURN;
+    PostMessageA(focus, WM_KEYDOWN, code, 0);
+    PostMessageA(focus, WM_KEYUP, code, 0);
   }
 
   void TypeCharacter(Form& form, char character) override {

@@ -247,6 +247,33 @@ setup_is_read_and_driven_by_the_keyboard() {
   expect_exit 0
 }
 
+# Enter presses the focused button, as in a dialog, and nothing in the
+# delay box: on the visit button, focused by a click, it opens the page
+# again and the window stays; on OK, reached by Tab, it saves and ends.
+setup_enter_presses_the_focused_button() {
+  setup_open opened
+  setup_type 12
+  send_key --title "$SETUP_TITLE" --control-class Edit ENTER
+  probe send --exe porthaven.scr --title "$SETUP_TITLE" null >/dev/null ||
+    e2e_fail "the settings window went after Enter in the delay box: $(e2e_last_probe_error)"
+  [ -z "$(opened_addresses)" ] || e2e_fail "Enter in the delay box opened \"$(opened_addresses)\""
+  [ ! -e "$(setup_settings_file)" ] || e2e_fail "Enter in the delay box saved the delay"
+  local visit="$SITE_BASE/uk/bounce.cgi?loc=uk&dn=porthaven" focused
+  click --title "$SETUP_TITLE" --control-text '&Visit Ashmoore Football Zone'
+  setup_expect_opened "$visit"
+  focused=$(setup_focused)
+  [ "$(cut -f 6 <<<"$focused")" = '&Visit Ashmoore Football Zone' ] ||
+    e2e_fail "the click left the focus elsewhere than on the visit button: $focused"
+  send_key --title "$SETUP_TITLE" --focused ENTER
+  setup_expect_opened "$visit"$'\n'"$visit"
+  e2e_program_running || e2e_fail "the program ended after Enter on the visit button"
+  send_key --title "$SETUP_TITLE" --focused TAB
+  send_key --title "$SETUP_TITLE" --focused ENTER
+  expect_exit 0
+  cmp -s <(printf '12\r\n') "$(setup_settings_file)" ||
+    e2e_fail "the settings file holds \"$(e2e_visible "$(setup_settings_file)")\", not 12 CR LF"
+}
+
 # A directory under the settings file's name: the save fails with the
 # message, and the directory stays as it was, with nothing new beside it.
 setup_leaves_a_directory_in_place() {
@@ -343,6 +370,8 @@ e2e_case settings-focus-follows-the-offers "the calls link focused, the offers s
   setup_focus_follows_the_offers
 e2e_case settings-keyboard-and-reader "a screen reader reads the delay box's name, the calls offer under its heading as it is seen; Tab reaches the link and Enter opens it" \
   setup_is_read_and_driven_by_the_keyboard
+e2e_case settings-enter-on-buttons "Enter in the delay box presses nothing; on the visit button, clicked, it opens the page again; on OK it saves 12 and ends" \
+  setup_enter_presses_the_focused_button
 e2e_case settings-directory "a directory named porthaven_config.ini: OK gives the message of lines A and leaves it, with nothing beside it" \
   setup_leaves_a_directory_in_place
 e2e_case settings-long-line "a settings file of one 10 MB line: the box shows its first 32 characters, OK saves the delay they hold" \
