@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/database_format.h"
-#include "saver/screen_saver/promo_messages.h"
+#include "saver/screen_saver/message_lines.h"
 #include "saver/saver_state.h"
 #include "platform/random_numbers.h"
 #include "runtime/palette.h"
@@ -25,22 +24,6 @@ int Draw(RandomNumbers& random, double n) {
   return static_cast<int>(std::floor(static_cast<double>(random.Rnd()) * n));
 }
 
-// The items of a pool that are messages: its end line, when the loader
-// stored one as the last item, is not.
-int MessagesBeforeEnd(const MessagePool& pool, std::string_view endLine) {
-  const int count = pool.Count();
-  return count > 0 && pool.Item(count) == endLine ? count - 1 : count;
-}
-
-bool HasMessages(const TeamDatabase& database, Kind kind) {
-  switch (kind) {
-    case Kind::Fixture: return database.fixturePool.Count() > 0;
-    case Kind::Trivia: return MessagesBeforeEnd(database.triviaPool, kEndTrivia) > 0;
-    case Kind::Ad: break;
-  }
-  return true;  // the promotional lines are always there
-}
-
 Kind DrawKind(RandomNumbers& random) {
   const int p = Draw(random, 199) + 1;
   if (p > 175) return Kind::Ad;
@@ -49,10 +32,11 @@ Kind DrawKind(RandomNumbers& random) {
 }
 
 // A kind with nothing to show gives way to the next one that has something,
-// in the order fixtures, trivia, ads.
+// in the order fixtures, trivia, ads; the ads always have the promotional
+// lines.
 Kind KindWithMessages(const TeamDatabase& database, Kind drawn) {
-  if (drawn == Kind::Fixture && !HasMessages(database, Kind::Fixture)) drawn = Kind::Trivia;
-  if (drawn == Kind::Trivia && !HasMessages(database, Kind::Trivia)) drawn = Kind::Ad;
+  if (drawn == Kind::Fixture && database.fixturePool.Count() == 0) drawn = Kind::Trivia;
+  if (drawn == Kind::Trivia && MessageLines::Trivia(database).Count() == 0) drawn = Kind::Ad;
   return drawn;
 }
 
@@ -64,16 +48,9 @@ std::string_view NextFixture(SaverState& state) {
   return text;
 }
 
-std::string_view DrawTrivia(RandomNumbers& random, const MessagePool& trivia) {
-  return trivia.Item(Draw(random, MessagesBeforeEnd(trivia, kEndTrivia)) + 1);
-}
-
-// One draw among the loaded ad lines and the promotional lines behind the
-// count, passing over the end line between them.
-std::string_view DrawAd(RandomNumbers& random, const MessagePool& ads) {
-  const int loaded = MessagesBeforeEnd(ads, kEndAds);
-  const int k = Draw(random, loaded + kPromoMessageCount);
-  return ads.Item(k < loaded ? k + 1 : ads.Count() + 1 + (k - loaded));
+// One draw among the lines, each as likely as the others.
+std::string_view DrawLine(RandomNumbers& random, const MessageLines& lines) {
+  return lines[Draw(random, lines.Count())];
 }
 
 // A view of the message in its pool, which stays as it is until the label
@@ -82,10 +59,10 @@ std::string_view ChooseMessage(RandomNumbers& random, SaverState& state) {
   const TeamDatabase& database = state.TeamDatabase;
   switch (KindWithMessages(database, DrawKind(random))) {
     case Kind::Fixture: return NextFixture(state);
-    case Kind::Trivia: return DrawTrivia(random, database.triviaPool);
+    case Kind::Trivia: return DrawLine(random, MessageLines::Trivia(database));
     case Kind::Ad: break;
   }
-  return DrawAd(random, database.adPool);
+  return DrawLine(random, MessageLines::Ads(database));
 }
 
 // The label's font at another size; the size in effect is the label's.
