@@ -2,12 +2,10 @@
 
 #include "core/database_loader.h"
 #include "saver/launch_messages.h"
-#include "core/message_delay.h"
 #include "saver/screen_saver/mouse_cursor.h"
 #include "saver/screen_saver/promo_messages.h"
 #include "saver/saver_state.h"
 #include "core/settings_files.h"
-#include "runtime/platform_error.h"
 #include "platform/platform_services.h"
 
 namespace porthaven {
@@ -39,14 +37,6 @@ void RunSaverMode(PlatformServices& platform, SaverState& state, SaverWindows& w
   AddPromoMessages(state.TeamDatabase);
   ScreenSaverWindow& window = windows.screenSaverWindow.emplace(platform, state);
   window.Load();
-  const int interval = MessageDelay::IntervalMsOf(state.DelayText, platform.DecimalSeparator());
-  try {
-    window.SetMessageInterval(interval);
-  } catch (const PlatformError&) {
-    window.SetMessageInterval(MessageDelay::kDefaultIntervalMs);
-  }
-  window.CentreMessageLabel();
-  state.FixtureCursor = 1;
   window.Show();
 }
 

@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "core/identity.h"
+#include "core/message_delay.h"
 #include "saver/screen_saver/message_rotation.h"
 #include "saver/screen_saver/mouse_cursor.h"
 #include "platform/platform_services.h"
+#include "runtime/platform_error.h"
+#include "saver/saver_state.h"
 #include "saver/screen_saver/blank_screen_design.h"
 #include "saver/screen_saver/screen_saver_design.h"
 
@@ -40,12 +43,17 @@ ScreenSaverWindow::Controls::Controls(Form& form)
 
 void ScreenSaverWindow::Load() { platform_.LoadForm(ScreenSaverDesign(), *this); }
 
-void ScreenSaverWindow::SetMessageInterval(int milliseconds) {
-  controls_->messageTimer.SetInterval(milliseconds);
-}
-
-void ScreenSaverWindow::CentreMessageLabel() {
-  controls_->messageLabel.SetAlignment(Alignment::Centre);
+// An interval that the timer refuses gives way to the default one.
+void ScreenSaverWindow::SetUpMessages() {
+  Controls& c = *controls_;
+  const int interval = MessageDelay::IntervalMsOf(state_.DelayText, platform_.DecimalSeparator());
+  try {
+    c.messageTimer.SetInterval(interval);
+  } catch (const PlatformError&) {
+    c.messageTimer.SetInterval(MessageDelay::kDefaultIntervalMs);
+  }
+  c.messageLabel.SetAlignment(Alignment::Centre);
+  state_.FixtureCursor = 1;
 }
 
 void ScreenSaverWindow::Show() {
@@ -72,12 +80,13 @@ void ScreenSaverWindow::UncoverScreens() {
 void ScreenSaverWindow::Load(Form& form) {
   form_ = &form;
   Controls& c = controls_.emplace(form);
-  c.messageTimer.OnTick([this] { ShowNextMessage(); });
+  c.messageTimer.OnTick([this] { ChangeMessage(); });
   c.splashTimer.OnTick([this] { EndSplash(); });
   c.armTimer.OnTick([this] { ArmExit(); });
   c.adTimer.OnTick([this] { ShowAdvertisement(); });
   c.adEndTimer.OnTick([this] { EndAdvertisement(); });
   ShowSplash();
+  SetUpMessages();
 }
 
 void ScreenSaverWindow::ShowSplash() {
@@ -130,7 +139,7 @@ void ScreenSaverWindow::EndSplash() {
   controls_->splash.SetVisible(false);
   controls_->messageTimer.SetEnabled(true);
   ShowPictures(true);
-  ShowNextMessage();
+  ChangeMessage();
 }
 
 // From now on input ends the saver.
@@ -161,7 +170,7 @@ void ScreenSaverWindow::EndAdvertisement() {
   c.adEndTimer.SetEnabled(false);
   c.messageTimer.SetEnabled(true);
   ShowPictures(true);
-  ShowNextMessage();
+  ChangeMessage();
 }
 
 // Clicks and moves over a panel, picture or label belong to that control,
@@ -201,8 +210,8 @@ void ScreenSaverWindow::EndSaver() {
   platform_.End();
 }
 
-void ScreenSaverWindow::ShowNextMessage() {
-  porthaven::ShowNextMessage(platform_, state_, MessageStageNow());
+void ScreenSaverWindow::ChangeMessage() {
+  ShowNextMessage(platform_, state_, MessageStageNow());
 }
 
 // A message stands in the window's width and the screen's bottom quarter.

@@ -28,10 +28,9 @@ class ScreenSaverWindow : public FormEvents {
   ScreenSaverWindow(const ScreenSaverWindow&) = delete;
   ScreenSaverWindow& operator=(const ScreenSaverWindow&) = delete;
 
-  // Loads the window from its design; the load handling lays it out.
+  // Loads the window from its design; the load handling lays it out and
+  // sets up the messages.
   void Load();
-  void SetMessageInterval(int milliseconds);
-  void CentreMessageLabel();
   // Shows the window, once the other screens are covered.
   void Show();
   // Shows the pointer again and ends the program, once the exit is armed.
@@ -57,6 +56,9 @@ class ScreenSaverWindow : public FormEvents {
 
  private:
   void ShowSplash();
+  // The message timer's interval from DelayText, the label's centred text,
+  // and the fixtures from the first.
+  void SetUpMessages();
   // At 1.5 s: the logo, the players and the first message.
   void EndSplash();
   // At 3.6 s.
@@ -74,7 +76,8 @@ class ScreenSaverWindow : public FormEvents {
   void PlacePictures();
   void CoverOtherScreens();
   void UncoverScreens();
-  void ShowNextMessage();
+  // The label takes the rotation's next message.
+  void ChangeMessage();
   MessageStage MessageStageNow();
 
   // The controls and timers of the window's design that the handlers use,
