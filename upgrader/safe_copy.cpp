@@ -7,7 +7,7 @@
 #include "platform/file_installing.h"
 #include "platform/random_numbers.h"
 #include "runtime/platform_error.h"
-#include "upgrader/name_stem.h"
+#include "upgrader/path_length.h"
 
 namespace porthaven {
 

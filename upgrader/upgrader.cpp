@@ -3,13 +3,20 @@
 #include "runtime/file_stem.h"
 #include "runtime/platform_error.h"
 #include "platform/platform_services.h"
-#include "upgrader/name_stem.h"
+#include "upgrader/path_length.h"
 #include "upgrader/safe_copy.h"
 #include "upgrader/upgrader_messages.h"
 
 namespace porthaven {
 
 namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The longest first line whose stem can name a destination of the longest
+// path: a byte-order mark, then at most three bytes of the ANSI code page
+// (UTF-8, where the system uses it as one) for each UTF-16 code unit.
+constexpr std::size_t kLongestFirstLine = kUtf8ByteOrderMark.size() + 3 * kMaxPathLength;
 
 // Lends the held download to a text reader, which would otherwise close it.
 class BorrowedSource : public ByteSource {
@@ -20,6 +27,14 @@ class BorrowedSource : public ByteSource {
  private:
   ByteSource& source_;
 };
+
+// The first line of a download without the UTF-8 byte-order mark that an
+// editor may have put in front of it.
+std::string_view WithoutByteOrderMark(std::string_view firstLine) {
+  if (firstLine.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+    firstLine.remove_prefix(kUtf8ByteOrderMark.size());
+  return firstLine;
+}
 
 // The stem as UTF-8: its bytes are text in the ANSI code page, as every
 // file of the system holds. A first line too long for any destination is
