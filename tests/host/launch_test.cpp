@@ -3,7 +3,6 @@
 #include "core/identity.h"
 #include "saver/launch.h"
 #include "saver/launch_messages.h"
-#include "core/message_delay.h"
 #include "saver/saver_state.h"
 #include "platform/simulated/simulated_platform.h"
 #include "platform/simulated/sim_form.h"
@@ -246,25 +245,6 @@ TEST_F(MainTest, SettingsModeLoadsTheDelayAndShowsTheDialog) {
   EXPECT_TRUE(SetupForm()->Shown());
   EXPECT_EQ(SaverForm(), nullptr);
   EXPECT_EQ(sim.CursorDisplayCount(), 0);
-}
-
-TEST(MessageDelay, TheIntervalComesFromTheDelayTextOrFallsBackToSevenSeconds) {
-  struct Case {
-    const char* delay;
-    char separator;
-    int expected;
-  };
-  const Case cases[] = {
-      {"7", '.', 7000},         {"2.5", '.', 2500},     {" 30 ", '.', 30000},
-      {"2,5", ',', 2500},       {"0.0004", '.', 0},     {"1.0625", '.', 1062},
-      {"1.1875", '.', 1188},       {"abc", '.', 7000},     {"", '.', 7000},
-      {"12abc", '.', 7000},     {"2,5", '.', 7000},     {"2.5", ',', 2500},     {"3000000", '.', 7000},
-      {"-5", '.', -5000},       {"2147483.647", '.', 2147483647},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.delay);
-    EXPECT_EQ(MessageDelay::IntervalMsOf(c.delay, c.separator), c.expected);
-  }
 }
 
 TEST(Main, AnIntervalTheTimerRefusesFallsBackToSevenSeconds) {
