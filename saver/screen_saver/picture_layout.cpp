@@ -7,7 +7,12 @@
 
 namespace porthaven {
 
+namespace {
+
+// The space the row of players keeps above the message band.
 Twips MessageBandMargin(Twips screenHeight) { return screenHeight / 40; }
+
+}  // namespace
 
 PictureLayout LayOutPictures(Twips screenWidth, Twips screenHeight, PictureSize logo,
                              const std::array<PictureSize, 4>& players) {

@@ -23,17 +23,13 @@ struct PictureLayout {
   std::array<PictureBox, 4> players;
 };
 
-// The space the row of players keeps above the message band, for a screen
-// of that height.
-Twips MessageBandMargin(Twips screenHeight);
-
 // Lays out the logo and the players, of their own sizes, on a screen of
 // that size in twips: the logo centred, SH / 20 from the top; the row
 // SH / 10 plus the logo's height from the top, centred, with gaps of 5 % of
-// the screen's width. Where the row would end less than the margin above
-// the message band (on short screens, and at high resolutions, where a
-// screen is few inches tall), every picture is drawn smaller by the one
-// factor that ends the row at the margin, the gaps kept; elsewhere the
+// the screen's width. Where the row would end less than SH / 40 above the
+// message band (on short screens, and at high resolutions, where a screen
+// is few inches tall), every picture is drawn smaller by the one factor
+// that ends the row SH / 40 above it, the gaps kept; elsewhere the
 // pictures keep their sizes. It depends on nothing but its arguments, so a
 // change of the screen lays the pictures out afresh from their own sizes.
 PictureLayout LayOutPictures(Twips screenWidth, Twips screenHeight, PictureSize logo,

@@ -6,7 +6,6 @@
 
 #include <array>
 
-#include "saver/screen_saver/message_rotation.h"
 #include "saver/screen_saver/picture_layout.h"
 
 namespace porthaven {
@@ -36,6 +35,10 @@ constexpr Screen kScreens[] = {{640, 480},   {800, 600},   {1024, 768},  {1280, 
 
 Twips ToTwips(int pixels, int dpi) { return pixels * kTwipsPerInch / dpi; }
 
+// Where the row must end on a screen of that height: 1/40 of the height
+// above the message band, which starts 3/4 of the way down.
+Twips RowLimit(Twips screenHeight) { return screenHeight * 3 / 4 - screenHeight / 40; }
+
 TEST(PictureLayout, TheRowEndsAboveTheMessageBandAndPicturesThatFitKeepTheirSize) {
   for (const Resolution& resolution : kResolutions) {
     for (const Screen& screen : kScreens) {
@@ -56,8 +59,7 @@ TEST(PictureLayout, TheRowEndsAboveTheMessageBandAndPicturesThatFitKeepTheirSize
       }
 
       // The row ends a margin above the band; a shrunk one just there.
-      const Twips limit = MessageBandTop(height) - MessageBandMargin(height);
-      EXPECT_GT(MessageBandMargin(height), 0);
+      const Twips limit = RowLimit(height);
       for (const PictureBox& player : layout.players) {
         EXPECT_LE(player.Bottom(), limit + kTolerance);
         if (shrinks) {
@@ -91,8 +93,7 @@ TEST(PictureLayout, PlayersOfDifferentHeightsShrinkByOneFactorSetByTheTallest) {
     EXPECT_NEAR(layout.players[i].width, players[i].width * scale, kTolerance);
     EXPECT_NEAR(layout.players[i].height, players[i].height * scale, kTolerance);
   }
-  EXPECT_NEAR(layout.players[1].Bottom(), MessageBandTop(height) - MessageBandMargin(height),
-              kTolerance);
+  EXPECT_NEAR(layout.players[1].Bottom(), RowLimit(height), kTolerance);
 }
 
 }  // namespace
