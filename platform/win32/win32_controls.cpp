@@ -574,6 +574,13 @@ void Win32Control::PaintContent(HDC dc, const RECT& area) {
   labels_.Paint(dc, area);
 }
 
+RECT Win32Control::ContentExtent() const {
+  if (kind_ != ControlKind::Frame && !artwork_) return labels_.Extent();
+  RECT client{};
+  GetClientRect(window_, &client);
+  return client;
+}
+
 LRESULT Win32Control::PaintButtonCaption(const NMCUSTOMDRAW& draw) const {
   return DrawButtonCaption(draw, text_, font_.get(), Foreground());
 }
@@ -655,7 +662,7 @@ LRESULT Win32Control::HandleOwnClassMessage(UINT message, WPARAM wParam, LPARAM 
     case WM_ERASEBKGND:
       return 1;  // the paint fills the whole control
     case WM_PAINT:
-      PaintBuffered(window, form_.Drawing(),
+      PaintBuffered(window, form_.Drawing(), form_.Brush(Background()), ContentExtent(),
                     [this](HDC dc, const RECT& area) { PaintContent(dc, area); });
       return 0;
     case WM_PRINTCLIENT:

@@ -474,7 +474,7 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;  // the paint fills the whole window
     case WM_PAINT:
-      PaintBuffered(window, Drawing(),
+      PaintBuffered(window, Drawing(), Brush(Background()), labels_.Extent(),
                     [this](HDC dc, const RECT& area) { PaintContent(dc, area); });
       return 0;
     case WM_PRINTCLIENT:

@@ -124,6 +124,9 @@ class Win32Control : public Control {
   void HandleClick(UINT message, LPARAM lParam);
   // The content of a panel, picture or frame: background, image, labels.
   void PaintContent(HDC dc, const RECT& area);
+  // Where it lies: a picture's image and a frame's outline fill the client
+  // area, a panel's labels only their extent.
+  RECT ContentExtent() const;
   // A frame's etched outline with its caption set into the top line.
   void PaintFrameOutline(HDC dc) const;
   // An auto-sized control takes the size of its text or image. A label's is

@@ -8,9 +8,24 @@ namespace porthaven {
 
 namespace {
 
-// The buffer's height in rows: a full-screen paint goes through it band by
-// band, so that it never holds a bitmap of the whole screen.
+// The buffer's height in rows: content as tall as the screen goes through it
+// band by band, so that it never holds a bitmap of the whole screen.
 constexpr int kBandRows = 64;
+
+// Fills what of `area` lies outside `inner` (a part of it, or empty): the
+// rows above and below it, and beside it in its rows.
+void FillAround(HDC dc, const RECT& area, const RECT& inner, HBRUSH background) {
+  if (IsRectEmpty(&inner)) {
+    FillRect(dc, &area, background);
+    return;
+  }
+  const RECT around[] = {{area.left, area.top, area.right, inner.top},
+                         {area.left, inner.bottom, area.right, area.bottom},
+                         {area.left, inner.top, inner.left, inner.bottom},
+                         {inner.right, inner.top, area.right, inner.bottom}};
+  for (const RECT& part : around)
+    if (!IsRectEmpty(&part)) FillRect(dc, &part, background);
+}
 
 }  // namespace
 
@@ -37,21 +52,24 @@ HDC DrawingContexts::Buffer(HDC screen, int width, int rows) {
   return buffer_.get();
 }
 
-void PaintBuffered(HWND window, DrawingContexts& drawing,
+void PaintBuffered(HWND window, DrawingContexts& drawing, HBRUSH background, const RECT& content,
                    const PaintContentFunction& paintContent) {
   PaintCycle paint(window);
   const RECT area = paint.Area();
-  const int width = area.right - area.left;
-  const int height = area.bottom - area.top;
+  RECT inner{};
+  IntersectRect(&inner, &area, &content);
+  FillAround(paint.get(), area, inner, background);
+  const int width = inner.right - inner.left;
+  const int height = inner.bottom - inner.top;
   if (width <= 0 || height <= 0) return;
   const HDC buffer = drawing.Buffer(paint.get(), width, std::min(height, kBandRows));
   if (!buffer) {
-    paintContent(paint.get(), area);  // no memory to spare: straight to the screen
+    paintContent(paint.get(), inner);  // no memory to spare: straight to the screen
     return;
   }
   SavedDCState state(buffer);
-  for (int top = area.top; top < area.bottom; top += kBandRows) {
-    const RECT band{area.left, top, area.right, std::min<int>(top + kBandRows, area.bottom)};
+  for (int top = inner.top; top < inner.bottom; top += kBandRows) {
+    const RECT band{inner.left, top, inner.right, std::min<int>(top + kBandRows, inner.bottom)};
     // The buffer's origin is the band's corner, so the content draws in
     // client co-ordinates; each band reaches the screen complete.
     SetWindowOrgEx(buffer, band.left, band.top, nullptr);

@@ -170,6 +170,27 @@ TEST_F(ShownForm, RepaintsThroughTheKeptBufferReachTheScreenWhole) {
   EXPECT_EQ(onScreen(client.right - 2, 70), kFormGrey);
 }
 
+// Around the labels there is background alone, filled on the screen
+// straight away: the kept buffer holds no more than a label's box (200 x 40
+// pixels), where a window of labels 600 pixels wide and a band of 64 rows
+// would have gone through it whole.
+TEST_F(ShownForm, OnlyTheLabelsGoThroughTheBufferAndTheBackgroundFillsTheRest) {
+  const auto onScreen = [&](int x, int y) { return GetPixel(WindowDC(window).get(), x, y); };
+  const SIZE buffer = platform.Drawing().BufferSize();
+  EXPECT_LE(buffer.cx, 200);
+  EXPECT_LE(buffer.cy, 40);
+  RECT client;
+  GetClientRect(window, &client);
+  for (const POINT corner : {POINT{0, 0}, POINT{client.right - 1, 0}, POINT{0, client.bottom - 1},
+                             POINT{client.right - 1, client.bottom - 1}, POINT{250, 30}}) {
+    EXPECT_EQ(onScreen(corner.x, corner.y), kFormGrey) << corner.x << ", " << corner.y;
+  }
+  EXPECT_EQ(onScreen(310, 90), kYellow) << "the panel below its label";
+  int red = 0;
+  for (int x = 10; x < 210; ++x) red += onScreen(x, 30) == kRed;
+  EXPECT_GT(red, 10) << "the label";
+}
+
 // A frame inside a frame, as the settings window has them: each caption in
 // its own colour and weight, and a picture of a frame taken by a themed
 // control behind it (which draws on with the context it gets back) leaves
