@@ -51,6 +51,21 @@ void RegisterClassOf(const char* name, WNDPROC procedure) {
   }
 }
 
+// Where a maximised window of these styles stands on the monitor: the
+// monitor, or its work area when the window has a caption, with the
+// window's side borders hanging over its edges.
+RECT MaximisedPlaceOn(HMONITOR screen, DWORD style, DWORD exStyle) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoA(screen, &monitor);
+  if (!(style & WS_CAPTION)) return monitor.rcMonitor;
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  RECT place = monitor.rcWork;
+  InflateRect(&place, frame.right, frame.right);
+  return place;
+}
+
 }  // namespace
 
 void RegisterFormClasses() {
@@ -87,9 +102,19 @@ void Win32Form::Create() {
   // The design gives the client area, where the controls stand.
   RECT outer{0, 0, Scale().ToPixelsX(design_.width), Scale().ToPixelsY(design_.height)};
   AdjustWindowRectEx(&outer, style, FALSE, exStyle);
-  window_ = CreateWindowExA(exStyle, kFormClass, design_.caption.c_str(), style, x, x,
-                            outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                            Instance(), this);
+  POINT corner{x, x};
+  SIZE size{outer.right - outer.left, outer.bottom - outer.top};
+  // A maximised window is made in its place on the primary screen, where it
+  // opens: sized once, not once made and again maximised.
+  if (design_.maximised) {
+    const RECT place =
+        MaximisedPlaceOn(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), style, exStyle);
+    corner = {place.left, place.top};
+    size = {place.right - place.left, place.bottom - place.top};
+    maximised_ = true;
+  }
+  window_ = CreateWindowExA(exStyle, kFormClass, design_.caption.c_str(), style, corner.x,
+                            corner.y, size.cx, size.cy, nullptr, nullptr, Instance(), this);
   if (!window_) RaiseError(kOutOfMemory, "LoadForm");
   loaded_ = true;
 
@@ -109,7 +134,6 @@ void Win32Form::Create() {
     timers_.push_back(std::make_unique<Win32Timer>(*this, row, timerId++));
     timers_.back()->Restart();
   }
-  if (design_.maximised) Maximise();
 }
 
 void Win32Form::CreateControlsIn(const std::string& parent, Win32Control* container, int& count) {
@@ -238,25 +262,17 @@ void Win32Form::Maximise() {
   // A window not shown yet takes its maximised place at once (so that its size
   // reads as maximised in its load handling) and is shown maximised. One
   // maximised already takes its place again: its screen may have changed.
+  // A window in its place already is left there: sizing it again would cost
+  // a round of the system's messages for nothing.
   if (!shown) maximised_ = true;
-  const RECT place = MaximisedPlace();
+  const RECT place = MaximisedPlaceOn(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY),
+                                      static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_STYLE)),
+                                      static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_EXSTYLE)));
+  RECT now{};
+  GetWindowRect(window_, &now);
+  if (EqualRect(&now, &place)) return;
   SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left,
                place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-RECT Win32Form::MaximisedPlace() const {
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  GetMonitorInfoA(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_STYLE));
-  if (!(style & WS_CAPTION)) return monitor.rcMonitor;
-  // The work area, with the window's side borders hanging over its edges.
-  RECT frame{0, 0, 0, 0};
-  AdjustWindowRectEx(&frame, style, FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_EXSTYLE)));
-  RECT place = monitor.rcWork;
-  InflateRect(&place, frame.right, frame.right);
-  return place;
 }
 
 void Win32Form::Show() {

@@ -247,9 +247,6 @@ class Win32Form : public Form {
   // The form's own content: its background and its labels.
   void PaintContent(HDC dc, const RECT& area);
   void FocusFirstControl();
-  // Where a maximised window stands: its screen, or that screen's work
-  // area when it has a caption.
-  RECT MaximisedPlace() const;
   // The system's commands from the window menu, the keyboard or the system
   // itself; true when the window has answered it.
   bool HandleSystemCommand(WPARAM command);
