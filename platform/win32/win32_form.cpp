@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/deferred_windows.h"
 #include "runtime/platform_error.h"
 #include "win32_accessible.h"
 #include "win32_paint.h"
@@ -141,8 +142,8 @@ void Win32Form::CreateControlsIn(const std::string& parent, Win32Control* contai
   for (const ControlSpec& row : design_.controls) {
     if (row.kind == ControlKind::Timer || row.parent != parent) continue;
     if (controlsByName_.count(row.name)) continue;
-    auto control =
-        std::make_unique<Win32Control>(*this, row, container, kFirstControlId + count++);
+    auto control = std::make_unique<Win32Control>(*this, row, container, kFirstControlId + count++,
+                                                  WindowWaitsToBeShown(design_, row));
     Win32Control& made = *control;
     controls_.push_back(std::move(control));
     controlsByName_[row.name] = &made;
@@ -155,6 +156,33 @@ void Win32Form::CreateControlsIn(const std::string& parent, Win32Control* contai
     if (!made.Tooltip().empty()) AddTooltip(made);
     if (made.IsContainer()) CreateControlsIn(row.name, &made, count);
   }
+}
+
+void Win32Form::MakeWindowOf(Win32Control& control) {
+  control.MakeWindow(WindowAbove(control), false);
+  controlsByWindow_[control.Window()] = &control;
+  MakeWindowsIn(control);
+  ShowWindow(control.Window(), SW_SHOWNA);
+}
+
+void Win32Form::MakeWindowsIn(const Win32Control& container) {
+  for (const auto& control : controls_) {
+    if (control->Container() != &container || !control->WindowDue()) continue;
+    control->MakeWindow(WindowAbove(*control), true);
+    controlsByWindow_[control->Window()] = control.get();
+    MakeWindowsIn(*control);
+  }
+}
+
+HWND Win32Form::WindowAbove(const Win32Control& control) const {
+  HWND above = HWND_TOP;
+  for (const auto& earlier : controls_) {
+    if (earlier.get() == &control) break;
+    if (earlier->Container() == control.Container() && earlier->LowestWindow()) {
+      above = earlier->LowestWindow();
+    }
+  }
+  return above;
 }
 
 void Win32Form::AddTooltip(const Win32Control& control) {
@@ -375,7 +403,10 @@ Win32Form* Win32Form::OfWindow(HWND window) {
 std::vector<Win32Control*> Win32Form::ControlsIn(HWND container) const {
   std::vector<Win32Control*> inside;
   for (const auto& control : controls_) {
-    if (container && control->ContainerWindow() == container) inside.push_back(control.get());
+    const bool made = control->Kind() == ControlKind::Label || control->Window();
+    if (container && made && control->ContainerWindow() == container) {
+      inside.push_back(control.get());
+    }
   }
   return inside;
 }

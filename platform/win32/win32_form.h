@@ -46,14 +46,28 @@ void FocusControlWindow(HWND window);
 class Win32Control : public Control {
  public:
   // `container` is the panel, picture or frame that holds the control;
-  // nullptr for the form itself.
-  Win32Control(Win32Form& form, const ControlSpec& design, Win32Control* container, int id);
+  // nullptr for the form itself. `waitsToBeShown`: its window is made when
+  // it is first shown (WindowWaitsToBeShown).
+  Win32Control(Win32Form& form, const ControlSpec& design, Win32Control* container, int id,
+               bool waitsToBeShown);
   ~Win32Control() override;
   Win32Control(const Win32Control&) = delete;
   Win32Control& operator=(const Win32Control&) = delete;
 
-  // Makes the control's window, or places a label in its container.
+  // At load: places a label in its container, and makes the control's
+  // window unless it waits to be shown, or its container's window does.
   void CreateWindowOf();
+  // Whether the control is to have a window now: it is no label or timer,
+  // has none yet, its container has one, and it shows or does not wait to.
+  bool WindowDue() const;
+  // Makes the control's window where the control now stands, below the
+  // window `above` among its siblings (HWND_TOP for the top); shown at once
+  // when `show` and the control is visible.
+  void MakeWindow(HWND above, bool show);
+  // The window of the control lowest among its siblings: its own, or the
+  // window a label stands in with; nullptr for none.
+  HWND LowestWindow() const { return window_ ? window_ : standIn_; }
+  Win32Control* Container() const { return container_; }
   // A label before a text box gives the box its accessible name: a hidden
   // static window of its text, just before the box in the Z order, as
   // accessibility clients look for one. Made before the box's own window.
@@ -129,6 +143,12 @@ class Win32Control : public Control {
   RECT ContentExtent() const;
   // A frame's etched outline with its caption set into the top line.
   void PaintFrameOutline(HDC dc) const;
+  // The window class and styles of the control's window, shown or not.
+  struct WindowStyle {
+    const char* windowClass;
+    DWORD style, exStyle;
+  };
+  WindowStyle StyleOfWindow() const;
   // An auto-sized control takes the size of its text or image. A label's is
   // measured when next asked for, so a run of changes measures once.
   void FitContent();
@@ -153,6 +173,7 @@ class Win32Control : public Control {
   bool border_;
   bool cancelButton_;
   bool link_;
+  bool waitsToBeShown_;
   PointerShape pointer_;
   std::string tooltip_;
   std::string imageName_;
@@ -223,11 +244,16 @@ class Win32Form : public Form {
   // The form of a top-level window of ours; nullptr for any other window.
   static Win32Form* OfWindow(HWND window);
   // The controls in a container window (the form's or a control's), in the
-  // order of the design.
+  // order of the design: its labels and the controls whose windows are
+  // made (one that waits to be shown is in none yet).
   std::vector<Win32Control*> ControlsIn(HWND container) const;
   // The labels of a container window (the form's or a control's).
   LabelLayer* LabelsOfWindow(HWND window);
   void AddTooltip(const Win32Control& control);
+  // A control shown for the first time whose window waited: makes it where
+  // the control now stands, among its siblings' windows in the order of the
+  // design, with the windows of the controls inside it that show.
+  void MakeWindowOf(Win32Control& control);
   // A label's tooltip follows its place.
   void MoveTooltip(const Win32Control& label);
 
@@ -244,6 +270,11 @@ class Win32Form : public Form {
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void CreateControlsIn(const std::string& parent, Win32Control* container, int& depth);
+  // The windows inside a control just made, of the controls that show.
+  void MakeWindowsIn(const Win32Control& container);
+  // The lowest window of the nearest earlier row beside `control` that has
+  // one; HWND_TOP when none has.
+  HWND WindowAbove(const Win32Control& control) const;
   // The form's own content: its background and its labels.
   void PaintContent(HDC dc, const RECT& area);
   void FocusFirstControl();
