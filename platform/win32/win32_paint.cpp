@@ -27,6 +27,30 @@ void FillAround(HDC dc, const RECT& area, const RECT& inner, HBRUSH background) 
     if (!IsRectEmpty(&part)) FillRect(dc, &part, background);
 }
 
+// Draws the content of `area` into the buffer band by band and copies each
+// band to the screen complete.
+void PaintThroughBuffer(HDC screen, DrawingContexts& drawing, const RECT& area,
+                        const PaintContentFunction& paintContent) {
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return;
+  const HDC buffer = drawing.Buffer(screen, width, std::min(height, kBandRows));
+  if (!buffer) {
+    paintContent(screen, area);  // no memory to spare: straight to the screen
+    return;
+  }
+  SavedDCState state(buffer);
+  for (int top = area.top; top < area.bottom; top += kBandRows) {
+    const RECT band{area.left, top, area.right, std::min<int>(top + kBandRows, area.bottom)};
+    // The buffer's origin is the band's corner, so the content draws in
+    // client co-ordinates.
+    SetWindowOrgEx(buffer, band.left, band.top, nullptr);
+    paintContent(buffer, band);
+    BitBlt(screen, band.left, band.top, width, band.bottom - band.top, buffer, band.left,
+           band.top, SRCCOPY);
+  }
+}
+
 }  // namespace
 
 DrawingContexts::DrawingContexts() : measuring_(nullptr), buffer_(nullptr) {}
@@ -58,25 +82,8 @@ void PaintBuffered(HWND window, DrawingContexts& drawing, HBRUSH background, con
   const RECT area = paint.Area();
   RECT inner{};
   IntersectRect(&inner, &area, &content);
+  PaintThroughBuffer(paint.get(), drawing, inner, paintContent);
   FillAround(paint.get(), area, inner, background);
-  const int width = inner.right - inner.left;
-  const int height = inner.bottom - inner.top;
-  if (width <= 0 || height <= 0) return;
-  const HDC buffer = drawing.Buffer(paint.get(), width, std::min(height, kBandRows));
-  if (!buffer) {
-    paintContent(paint.get(), inner);  // no memory to spare: straight to the screen
-    return;
-  }
-  SavedDCState state(buffer);
-  for (int top = inner.top; top < inner.bottom; top += kBandRows) {
-    const RECT band{inner.left, top, inner.right, std::min<int>(top + kBandRows, inner.bottom)};
-    // The buffer's origin is the band's corner, so the content draws in
-    // client co-ordinates; each band reaches the screen complete.
-    SetWindowOrgEx(buffer, band.left, band.top, nullptr);
-    paintContent(buffer, band);
-    BitBlt(paint.get(), band.left, band.top, width, band.bottom - band.top, buffer, band.left,
-           band.top, SRCCOPY);
-  }
 }
 
 void PrintClient(HWND window, HDC dc, const PaintContentFunction& paintContent) {

@@ -48,7 +48,7 @@ using PaintContentFunction = std::function<void(HDC dc, const RECT& area)>;
 // alone between the fill and the labels (no flicker). Around it there is
 // background alone: it is filled on the screen straight away, so that a
 // screen-sized window of a few labels costs what they cost, not a copy of
-// every pixel. Each pixel reaches the screen once.
+// every pixel. Each pixel reaches the screen once, the content first.
 void PaintBuffered(HWND window, DrawingContexts& drawing, HBRUSH background, const RECT& content,
                    const PaintContentFunction& paintContent);
 
