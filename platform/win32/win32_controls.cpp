@@ -266,9 +266,11 @@ void Win32Control::ChangeLabel(Change change) {
   if (!EqualRect(&before, &after)) form_.MoveTooltip(*this);
 }
 
+// A label whose container is not on the screen, as none is while its window
+// loads, is not repainted: showing a window paints all of it.
 void Win32Control::InvalidateLabel() const {
   HWND container = ContainerWindow();
-  if (!container || !visible_) return;
+  if (!container || !visible_ || !IsWindowVisible(container)) return;
   const RECT box = Bounds();
   InvalidateRect(container, &box, FALSE);
 }
