@@ -28,13 +28,16 @@ void FillAround(HDC dc, const RECT& area, const RECT& inner, HBRUSH background) 
 }
 
 // Draws the content of `area` into the buffer band by band and copies each
-// band to the screen complete.
-void PaintThroughBuffer(HDC screen, DrawingContexts& drawing, const RECT& area,
+// band to the screen complete. The buffer is asked for as a whole band of
+// the window, `windowWidth` wide, the most a paint of the window can need:
+// it is made once, not again for each wider message, whose made and freed
+// buffers would stay with the program as memory it had once used.
+void PaintThroughBuffer(HDC screen, DrawingContexts& drawing, const RECT& area, int windowWidth,
                         const PaintContentFunction& paintContent) {
   const int width = area.right - area.left;
   const int height = area.bottom - area.top;
   if (width <= 0 || height <= 0) return;
-  const HDC buffer = drawing.Buffer(screen, width, std::min(height, kBandRows));
+  const HDC buffer = drawing.Buffer(screen, std::max(width, windowWidth), kBandRows);
   if (!buffer) {
     paintContent(screen, area);  // no memory to spare: straight to the screen
     return;
@@ -82,7 +85,9 @@ void PaintBuffered(HWND window, DrawingContexts& drawing, HBRUSH background, con
   const RECT area = paint.Area();
   RECT inner{};
   IntersectRect(&inner, &area, &content);
-  PaintThroughBuffer(paint.get(), drawing, inner, paintContent);
+  RECT client{};
+  GetClientRect(window, &client);
+  PaintThroughBuffer(paint.get(), drawing, inner, client.right, paintContent);
   FillAround(paint.get(), area, inner, background);
 }
 
