@@ -226,6 +226,7 @@ bool Win32Control::WindowDue() const {
 
 void Win32Control::MakeWindow(HWND above, bool show) {
   const WindowStyle styles = StyleOfWindow();
+  if (IsContainer()) RegisterFormClass(styles.windowClass);
   const DWORD style = styles.style | (show && visible_ ? WS_VISIBLE : 0);
   window_ = CreateWindowExA(styles.exStyle, styles.windowClass, text_.c_str(), style, left_, top_,
                             width_, height_, ContainerWindow(),
@@ -236,6 +237,7 @@ void Win32Control::MakeWindow(HWND above, bool show) {
 }
 
 void Win32Control::CreateLinkWindow() {
+  RegisterFormClass(kLinkClass);
   standIn_ = CreateWindowExA(WS_EX_NOPARENTNOTIFY, kLinkClass, AccessibleNameOf(text_).c_str(),
                              WS_CHILD | WS_TABSTOP | (visible_ ? WS_VISIBLE : 0), left_, top_, 0,
                              0, ContainerWindow(), nullptr, Instance(), this);

@@ -4,7 +4,9 @@
 #include "win32_form.h"
 #include "window_owner.h"
 
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/deferred_windows.h"
 #include "runtime/platform_error.h"
@@ -69,15 +71,14 @@ RECT MaximisedPlaceOn(HMONITOR screen, DWORD style, DWORD exStyle) {
 
 }  // namespace
 
-void RegisterFormClasses() {
-  static bool registered = false;
-  if (registered) return;
-  RegisterClassOf(kFormClass, &Win32Form::Procedure);
-  RegisterClassOf(kPanelClass, &Win32Control::OwnClassProcedure);
-  RegisterClassOf(kPictureClass, &Win32Control::OwnClassProcedure);
-  RegisterClassOf(kFrameClass, &Win32Control::OwnClassProcedure);
-  RegisterClassOf(kLinkClass, &Win32Control::LinkProcedure);
-  registered = true;
+void RegisterFormClass(const char* name) {
+  static std::set<std::string, std::less<>> registered;
+  if (registered.count(name)) return;
+  const std::string_view which(name);
+  RegisterClassOf(name, which == kFormClass   ? &Win32Form::Procedure
+                        : which == kLinkClass ? &Win32Control::LinkProcedure
+                                              : &Win32Control::OwnClassProcedure);
+  registered.emplace(name);
 }
 
 Win32Form::Win32Form(Win32Platform& platform, const FormSpec& design, FormEvents& events)
@@ -86,7 +87,7 @@ Win32Form::Win32Form(Win32Platform& platform, const FormSpec& design, FormEvents
 Win32Form::~Win32Form() { DestroyWindowOf(); }
 
 void Win32Form::Create() {
-  RegisterFormClasses();
+  RegisterFormClass(kFormClass);
   DWORD style = WS_CLIPCHILDREN;
   DWORD exStyle = WS_EX_CONTROLPARENT;
   if (design_.border == BorderStyle::None) {

@@ -22,15 +22,17 @@ namespace porthaven {
 class Win32Form;
 class Win32Platform;
 
-// The window classes of the form run time (registered once per process;
-// error 7 when the system refuses them).
+// The window classes of the form run time.
 inline constexpr const char* kFormClass = "PorthavenForm";
 inline constexpr const char* kPanelClass = "PorthavenPanel";
 inline constexpr const char* kPictureClass = "PorthavenPicture";
 inline constexpr const char* kFrameClass = "PorthavenFrame";
 // The focus window of a link: a window of no size in the Tab order.
 inline constexpr const char* kLinkClass = "PorthavenLink";
-void RegisterFormClasses();
+// Registers one of them before its first window, once per process (error 7
+// when the system refuses it): a program registers only the classes of the
+// windows it makes, and each when it first needs it.
+void RegisterFormClass(const char* name);
 
 COLORREF ColourRef(Rgb rgb);
 
