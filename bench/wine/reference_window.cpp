@@ -1,15 +1,33 @@
 // The floor the saver's costs are measured against: a bare full-screen
 // window that paints one line of text and changes it on a timer, repainting
 // the whole window each time. The command line gives the timer's interval in
-// milliseconds.
+// milliseconds, and with "panel" after it the window also paints a grey
+// rectangle of the saver's splash panel where the splash stands, so that the
+// start-up timer sees its first paint on the screen as it sees the saver's.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 int messageNumber = 1;
+bool paintsPanel = false;
+
+// The splash panel: 4215 x 3135 twips, grey, in the middle of the screen.
+void PaintPanel(HWND window, HDC dc) {
+  RECT client;
+  GetClientRect(window, &client);
+  const int width = MulDiv(4215, GetDeviceCaps(dc, LOGPIXELSX), 1440);
+  const int height = MulDiv(3135, GetDeviceCaps(dc, LOGPIXELSY), 1440);
+  const int left = (client.right - width) / 2;
+  const int top = (client.bottom - height) / 2;
+  const RECT panel{left, top, left + width, top + height};
+  const HBRUSH grey = CreateSolidBrush(RGB(192, 192, 192));
+  FillRect(dc, &panel, grey);
+  DeleteObject(grey);
+}
 
 LRESULT CALLBACK ReferenceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -25,6 +43,7 @@ LRESULT CALLBACK ReferenceProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       SetTextColor(dc, RGB(255, 255, 255));
       SetBkMode(dc, TRANSPARENT);
       TextOutA(dc, 40, 40, text, length);
+      if (paintsPanel) PaintPanel(window, dc);
       EndPaint(window, &paint);
       return 0;
     }
@@ -40,6 +59,7 @@ LRESULT CALLBACK ReferenceProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   const int interval = std::atoi(commandLine);
+  paintsPanel = std::strstr(commandLine, "panel") != nullptr;
   WNDCLASSA windowClass{};
   windowClass.lpfnWndProc = ReferenceProc;
   windowClass.hInstance = instance;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/deferred_windows.h"
 #include "runtime/platform_error.h"
 #include "platform/simulated/simulated_platform.h"
 
@@ -32,10 +33,12 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 }  // namespace
 
-SimControl::SimControl(SimForm& form, const ControlSpec& design, int dotsPerInch)
+SimControl::SimControl(SimForm& form, const ControlSpec& design, int dotsPerInch,
+                       bool waitsToBeShown)
     : form_(form),
       design_(design),
       dpi_(dotsPerInch),
+      waitsToBeShown_(waitsToBeShown),
       text_(design.caption),
       visible_(design.visible),
       left_(design.left),
@@ -77,6 +80,15 @@ bool SimControl::HasFocus() const { return form_.Focused() == design_.name; }
 void SimControl::SetVisible(bool visible) {
   visible_ = visible;
   if (!visible) form_.MoveFocusFrom(design_.name);
+  if (WindowDue()) form_.MakeWindowsOf(*this);
+}
+
+bool SimControl::WindowDue() const {
+  if (design_.kind == ControlKind::Label || design_.kind == ControlKind::Timer || windowMade_) {
+    return false;
+  }
+  const SimControl* container = form_.ContainerOf(*this);
+  return (!container || container->HasWindow()) && (visible_ || !waitsToBeShown_);
 }
 
 void SimControl::SetFont(const FontSpec& font) {
@@ -112,9 +124,23 @@ SimForm::SimForm(SimulatedPlatform& platform, const FormSpec& design, FormEvents
     if (control.kind == ControlKind::Timer) {
       timers_.push_back(std::make_unique<SimTimer>(platform, control));
     } else {
-      controls_.push_back(std::make_unique<SimControl>(*this, control, platform.Dpi()));
+      controls_.push_back(std::make_unique<SimControl>(*this, control, platform.Dpi(),
+                                                       WindowWaitsToBeShown(design, control)));
     }
   }
+  for (auto& control : controls_)
+    if (control->Design().parent.empty() && control->WindowDue()) MakeWindowsOf(*control);
+}
+
+const SimControl* SimForm::ContainerOf(const SimControl& control) const {
+  const std::string& parent = control.Design().parent;
+  return parent.empty() ? nullptr : &Named(parent);
+}
+
+void SimForm::MakeWindowsOf(SimControl& control) {
+  control.MakeWindow();
+  for (auto& inside : controls_)
+    if (inside->Design().parent == control.Design().name && inside->WindowDue()) MakeWindowsOf(*inside);
 }
 
 const SimControl& SimForm::Named(std::string_view name) const {

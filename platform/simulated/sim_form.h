@@ -17,7 +17,9 @@ class SimulatedPlatform;
 class SimControl : public Control {
  public:
   // Font sizes fall on whole pixels at dotsPerInch (SimulatedPlatform::Dpi).
-  SimControl(SimForm& form, const ControlSpec& design, int dotsPerInch);
+  // `waitsToBeShown`: its window is made when it is first shown
+  // (WindowWaitsToBeShown).
+  SimControl(SimForm& form, const ControlSpec& design, int dotsPerInch, bool waitsToBeShown);
 
   const ControlSpec& Design() const { return design_; }
   Colour ForeColour() const { return foreColour_; }
@@ -25,6 +27,16 @@ class SimControl : public Control {
   // The selected part of a text box's text: first character and length.
   std::size_t SelectionStart() const { return selectionStart_; }
   std::size_t SelectionLength() const { return selectionLength_; }
+  // The control's own window, as Win32 makes them: a panel, picture, frame,
+  // button or text box has one from the load on, or from when it is first
+  // shown if it waits to be; it then stands where the control does. Labels
+  // and timers have none.
+  bool HasWindow() const { return windowMade_; }
+  // Whether the control is to have a window now: it has a kind with one and
+  // none yet, its container has one (or it stands on the window), and it
+  // shows or does not wait to.
+  bool WindowDue() const;
+  void MakeWindow() { windowMade_ = true; }
 
   std::string Text() const override { return text_; }
   void SetText(std::string_view text) override { text_ = text; }
@@ -56,6 +68,8 @@ class SimControl : public Control {
   SimForm& form_;
   ControlSpec design_;
   int dpi_;
+  bool waitsToBeShown_;
+  bool windowMade_ = false;
   std::string text_;
   bool visible_;
   Twips left_, top_;
@@ -89,6 +103,11 @@ class SimForm : public Form {
   // Called as a control is hidden: the focus moves on from it or from
   // inside it, as SetVisible tells.
   void MoveFocusFrom(const std::string& hidden);
+  // The container of a control ("" for the window's own controls); nullptr
+  // for the window itself.
+  const SimControl* ContainerOf(const SimControl& control) const;
+  // Makes the window of a control that is due one, and those due inside it.
+  void MakeWindowsOf(SimControl& control);
   // Keys reach the window's own handlers (see SimulatedPlatform::KeyDown).
   bool SeesKeys() const { return design_.keyPreview || focused_.empty(); }
   // The control a click at x, y of the window reaches ("" for the window):

@@ -44,18 +44,22 @@ UINT TextFormat(Alignment alignment) {
   return DT_LEFT;
 }
 
-// The window size for a content size, with the control's border around it.
-SIZE OuterSize(HWND window, int contentWidth, int contentHeight) {
+// The window size for a content size, with the border of a window of these
+// styles around it.
+SIZE OuterSize(DWORD style, DWORD exStyle, int contentWidth, int contentHeight) {
   RECT rect{0, 0, contentWidth, contentHeight};
-  AdjustWindowRectEx(&rect, static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE)));
+  AdjustWindowRectEx(&rect, style, FALSE, exStyle);
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-// The table's first rows lie on top and come first in the Tab order.
-void PlaceAfterEarlierRows(HWND window) {
-  SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+// The table's first rows lie on top and come first in the Tab order: a
+// window made at load goes below those made before it, one made later
+// below the earlier row's window.
+void PlaceBelow(HWND window, HWND above) {
+  SetWindowPos(window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
+
+void PlaceAfterEarlierRows(HWND window) { PlaceBelow(window, HWND_BOTTOM); }
 
 // The first CR or LF of `text` from `start`, or its end. Eight characters
 // are looked at a time, in one pass, for both: the runtime's memchr goes a
@@ -129,7 +133,7 @@ constexpr Twips kFrameCaptionGap = 30;      // on each side of the caption, in t
 COLORREF ColourRef(Rgb rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
 
 Win32Control::Win32Control(Win32Form& form, const ControlSpec& design, Win32Control* container,
-                           int id)
+                           int id, bool waitsToBeShown)
     : form_(form),
       container_(container),
       id_(id),
@@ -144,6 +148,7 @@ Win32Control::Win32Control(Win32Form& form, const ControlSpec& design, Win32Cont
       border_(design.border),
       cancelButton_(design.cancelButton),
       link_(design.link),
+      waitsToBeShown_(waitsToBeShown),
       pointer_(design.pointer),
       tooltip_(design.tooltip),
       imageName_(design.image),
@@ -169,6 +174,37 @@ RECT Win32Control::Bounds() const {
   return {left_, top_, left_ + width_, top_ + height_};
 }
 
+Win32Control::WindowStyle Win32Control::StyleOfWindow() const {
+  WindowStyle styles{kPanelClass, WS_CHILD | WS_CLIPSIBLINGS, WS_EX_NOPARENTNOTIFY};
+  switch (kind_) {
+    case ControlKind::Panel:
+    case ControlKind::Picture:
+    case ControlKind::Frame:
+      styles.windowClass = kind_ == ControlKind::Panel     ? kPanelClass
+                           : kind_ == ControlKind::Picture ? kPictureClass
+                                                           : kFrameClass;
+      styles.style |= WS_CLIPCHILDREN;
+      styles.exStyle |= WS_EX_CONTROLPARENT | (border_ ? WS_EX_CLIENTEDGE : 0);
+      break;
+    case ControlKind::Button:
+      styles.windowClass = "BUTTON";
+      styles.style |= BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP;
+      break;
+    case ControlKind::TextBox:
+      styles.windowClass = "EDIT";
+      styles.style |= ES_AUTOHSCROLL | WS_TABSTOP |
+                      (alignment_ == Alignment::Centre  ? ES_CENTER
+                       : alignment_ == Alignment::Right ? ES_RIGHT
+                                                        : ES_LEFT);
+      styles.exStyle |= WS_EX_CLIENTEDGE;
+      break;
+    case ControlKind::Label:
+    case ControlKind::Timer:
+      break;
+  }
+  return styles;
+}
+
 void Win32Control::CreateWindowOf() {
   if (kind_ == ControlKind::Label) {
     (container_ ? container_->Labels() : form_.Labels()).Add(*this);
@@ -176,46 +212,32 @@ void Win32Control::CreateWindowOf() {
     if (link_) CreateLinkWindow();
     return;
   }
-  const char* windowClass = kPanelClass;
-  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (visible_ ? WS_VISIBLE : 0);
-  DWORD exStyle = WS_EX_NOPARENTNOTIFY;
-  switch (kind_) {
-    case ControlKind::Panel:
-    case ControlKind::Picture:
-    case ControlKind::Frame:
-      windowClass = kind_ == ControlKind::Panel     ? kPanelClass
-                    : kind_ == ControlKind::Picture ? kPictureClass
-                                                    : kFrameClass;
-      style |= WS_CLIPCHILDREN;
-      exStyle |= WS_EX_CONTROLPARENT | (border_ ? WS_EX_CLIENTEDGE : 0);
-      break;
-    case ControlKind::Button:
-      windowClass = "BUTTON";
-      style |= BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP;
-      break;
-    case ControlKind::TextBox:
-      windowClass = "EDIT";
-      style |= ES_AUTOHSCROLL | WS_TABSTOP |
-               (alignment_ == Alignment::Centre  ? ES_CENTER
-                : alignment_ == Alignment::Right ? ES_RIGHT
-                                                 : ES_LEFT);
-      exStyle |= WS_EX_CLIENTEDGE;
-      break;
-    case ControlKind::Label:
-    case ControlKind::Timer:
-      return;
-  }
+  if (kind_ == ControlKind::Timer) return;
+  // A picture's size is its artwork's from the load on, window or none.
   if (kind_ == ControlKind::Picture && !imageName_.empty()) artwork_.emplace(imageName_);
-  window_ = CreateWindowExA(exStyle, windowClass, text_.c_str(), style, left_, top_, width_,
-                            height_, ContainerWindow(),
+  FitContent();
+  if (WindowDue()) MakeWindow(HWND_BOTTOM, true);
+}
+
+bool Win32Control::WindowDue() const {
+  return kind_ != ControlKind::Label && kind_ != ControlKind::Timer && !window_ &&
+         ContainerWindow() && (visible_ || !waitsToBeShown_);
+}
+
+void Win32Control::MakeWindow(HWND above, bool show) {
+  const WindowStyle styles = StyleOfWindow();
+  if (IsContainer()) RegisterFormClass(styles.windowClass);
+  const DWORD style = styles.style | (show && visible_ ? WS_VISIBLE : 0);
+  window_ = CreateWindowExA(styles.exStyle, styles.windowClass, text_.c_str(), style, left_, top_,
+                            width_, height_, ContainerWindow(),
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), Instance(), this);
   if (!window_) RaiseError(kOutOfMemory, "LoadForm");
-  PlaceAfterEarlierRows(window_);
+  PlaceBelow(window_, above);
   SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-  FitContent();
 }
 
 void Win32Control::CreateLinkWindow() {
+  RegisterFormClass(kLinkClass);
   standIn_ = CreateWindowExA(WS_EX_NOPARENTNOTIFY, kLinkClass, AccessibleNameOf(text_).c_str(),
                              WS_CHILD | WS_TABSTOP | (visible_ ? WS_VISIBLE : 0), left_, top_, 0,
                              0, ContainerWindow(), nullptr, Instance(), this);
@@ -246,9 +268,11 @@ void Win32Control::ChangeLabel(Change change) {
   if (!EqualRect(&before, &after)) form_.MoveTooltip(*this);
 }
 
+// A label whose container is not on the screen, as none is while its window
+// loads, is not repainted: showing a window paints all of it.
 void Win32Control::InvalidateLabel() const {
   HWND container = ContainerWindow();
-  if (!container || !visible_) return;
+  if (!container || !visible_ || !IsWindowVisible(container)) return;
   const RECT box = Bounds();
   InvalidateRect(container, &box, FALSE);
 }
@@ -295,7 +319,10 @@ void Win32Control::SetVisible(bool visible) {
     return;
   }
   visible_ = visible;
-  if (!window_) return;
+  if (!window_) {
+    if (WindowDue()) form_.MakeWindowOf(*this);
+    return;
+  }
   HWND focus = GetFocus();
   const bool holdsFocus = !visible && focus && (focus == window_ || IsChild(window_, focus));
   ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
@@ -478,10 +505,11 @@ void Win32Control::FitContent() {
     measureDue_ = true;
     return;
   }
-  if (kind_ != ControlKind::Picture || !artwork_ || !window_) return;
+  if (kind_ != ControlKind::Picture || !artwork_) return;
   // The artwork keeps its size in twips at every resolution.
   const SIZE image = ImagePixelSize(artwork_->Pixels(), Scale());
-  const SIZE size = OuterSize(window_, image.cx, image.cy);
+  const WindowStyle styles = StyleOfWindow();
+  const SIZE size = OuterSize(styles.style, styles.exStyle, image.cx, image.cy);
   width_ = size.cx;
   height_ = size.cy;
   ApplyGeometry();
@@ -583,6 +611,13 @@ void Win32Control::PaintContent(HDC dc, const RECT& area) {
   labels_.Paint(dc, area);
 }
 
+RECT Win32Control::ContentExtent() const {
+  if (kind_ != ControlKind::Frame && !artwork_) return labels_.Extent();
+  RECT client{};
+  GetClientRect(window_, &client);
+  return client;
+}
+
 LRESULT Win32Control::PaintButtonCaption(const NMCUSTOMDRAW& draw) const {
   return DrawButtonCaption(draw, text_, font_.get(), Foreground());
 }
@@ -664,7 +699,7 @@ LRESULT Win32Control::HandleOwnClassMessage(UINT message, WPARAM wParam, LPARAM 
     case WM_ERASEBKGND:
       return 1;  // the paint fills the whole control
     case WM_PAINT:
-      PaintBuffered(window, form_.Drawing(),
+      PaintBuffered(window, form_.Drawing(), form_.Brush(Background()), ContentExtent(),
                     [this](HDC dc, const RECT& area) { PaintContent(dc, area); });
       return 0;
     case WM_PRINTCLIENT:

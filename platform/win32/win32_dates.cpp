@@ -11,6 +11,38 @@ namespace porthaven {
 
 namespace {
 
+// The parser and its conversions, in the automation library, which is
+// loaded at the first date read: it brings the COM libraries with it, which
+// nothing else of a program's start needs. They are taken from the library
+// by name, not through a delay-loading import: the linker's delay-loading
+// call keeps only the integer arguments of a function's first call, and
+// VariantTimeToSystemTime's first, a double, would be lost. Null where the
+// library or a function is missing, which every caller treats as a date the
+// system cannot read.
+struct DateFunctions {
+  decltype(&::VarDateFromStr) parse = nullptr;
+  decltype(&::VariantTimeToSystemTime) toSystemTime = nullptr;
+  decltype(&::SystemTimeToVariantTime) toVariantTime = nullptr;
+};
+
+template <class Function>
+void Take(HMODULE library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
+
+const DateFunctions& SystemDates() {
+  static const DateFunctions functions = [] {
+    DateFunctions taken;
+    if (HMODULE library = LoadLibraryA("oleaut32.dll")) {
+      Take(library, "VarDateFromStr", taken.parse);
+      Take(library, "VariantTimeToSystemTime", taken.toSystemTime);
+      Take(library, "SystemTimeToVariantTime", taken.toVariantTime);
+    }
+    return taken;
+  }();
+  return functions;
+}
+
 std::wstring Widened(const std::string& text) {
   if (text.empty()) return {};
   const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
@@ -24,10 +56,11 @@ std::wstring Widened(const std::string& text) {
 // `operation` as the source when it is not a date or time.
 SYSTEMTIME ParsedDateTime(const std::string& text, LCID locale, const char* operation) {
   std::wstring wide = Widened(text);
+  const DateFunctions& dates = SystemDates();
   DATE value = 0;
   SYSTEMTIME parsed{};
-  if (FAILED(VarDateFromStr(wide.data(), locale, 0, &value)) ||
-      !VariantTimeToSystemTime(value, &parsed)) {
+  if (!dates.parse || !dates.toSystemTime || FAILED(dates.parse(wide.data(), locale, 0, &value)) ||
+      !dates.toSystemTime(value, &parsed)) {
     RaiseError(kTypeMismatch, operation);
   }
   return parsed;
@@ -71,10 +104,12 @@ int Win32Platform::Weekday(const Date& date) {
   day.wYear = static_cast<WORD>(date.year);
   day.wMonth = static_cast<WORD>(date.month);
   day.wDay = static_cast<WORD>(date.day);
+  const DateFunctions& dates = SystemDates();
   DATE value = 0;
   SYSTEMTIME normalised{};
-  if (!IsValidDate(date.year, date.month, date.day) || !SystemTimeToVariantTime(&day, &value) ||
-      !VariantTimeToSystemTime(value, &normalised)) {
+  if (!IsValidDate(date.year, date.month, date.day) || !dates.toVariantTime ||
+      !dates.toSystemTime || !dates.toVariantTime(&day, &value) ||
+      !dates.toSystemTime(value, &normalised)) {
     RaiseError(kInvalidProcedureCall, "Weekday");
   }
   return normalised.wDayOfWeek + 1;

@@ -4,8 +4,11 @@
 #include "win32_form.h"
 #include "window_owner.h"
 
+#include <set>
 #include <string>
+#include <string_view>
 
+#include "platform/deferred_windows.h"
 #include "runtime/platform_error.h"
 #include "win32_accessible.h"
 #include "win32_paint.h"
@@ -51,17 +54,31 @@ void RegisterClassOf(const char* name, WNDPROC procedure) {
   }
 }
 
+// Where a maximised window of these styles stands on the monitor: the
+// monitor, or its work area when the window has a caption, with the
+// window's side borders hanging over its edges.
+RECT MaximisedPlaceOn(HMONITOR screen, DWORD style, DWORD exStyle) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoA(screen, &monitor);
+  if (!(style & WS_CAPTION)) return monitor.rcMonitor;
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  RECT place = monitor.rcWork;
+  InflateRect(&place, frame.right, frame.right);
+  return place;
+}
+
 }  // namespace
 
-void RegisterFormClasses() {
-  static bool registered = false;
-  if (registered) return;
-  RegisterClassOf(kFormClass, &Win32Form::Procedure);
-  RegisterClassOf(kPanelClass, &Win32Control::OwnClassProcedure);
-  RegisterClassOf(kPictureClass, &Win32Control::OwnClassProcedure);
-  RegisterClassOf(kFrameClass, &Win32Control::OwnClassProcedure);
-  RegisterClassOf(kLinkClass, &Win32Control::LinkProcedure);
-  registered = true;
+void RegisterFormClass(const char* name) {
+  static std::set<std::string, std::less<>> registered;
+  if (registered.count(name)) return;
+  const std::string_view which(name);
+  RegisterClassOf(name, which == kFormClass   ? &Win32Form::Procedure
+                        : which == kLinkClass ? &Win32Control::LinkProcedure
+                                              : &Win32Control::OwnClassProcedure);
+  registered.emplace(name);
 }
 
 Win32Form::Win32Form(Win32Platform& platform, const FormSpec& design, FormEvents& events)
@@ -70,7 +87,7 @@ Win32Form::Win32Form(Win32Platform& platform, const FormSpec& design, FormEvents
 Win32Form::~Win32Form() { DestroyWindowOf(); }
 
 void Win32Form::Create() {
-  RegisterFormClasses();
+  RegisterFormClass(kFormClass);
   DWORD style = WS_CLIPCHILDREN;
   DWORD exStyle = WS_EX_CONTROLPARENT;
   if (design_.border == BorderStyle::None) {
@@ -87,9 +104,19 @@ void Win32Form::Create() {
   // The design gives the client area, where the controls stand.
   RECT outer{0, 0, Scale().ToPixelsX(design_.width), Scale().ToPixelsY(design_.height)};
   AdjustWindowRectEx(&outer, style, FALSE, exStyle);
-  window_ = CreateWindowExA(exStyle, kFormClass, design_.caption.c_str(), style, x, x,
-                            outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                            Instance(), this);
+  POINT corner{x, x};
+  SIZE size{outer.right - outer.left, outer.bottom - outer.top};
+  // A maximised window is made in its place on the primary screen, where it
+  // opens: sized once, not once made and again maximised.
+  if (design_.maximised) {
+    const RECT place =
+        MaximisedPlaceOn(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), style, exStyle);
+    corner = {place.left, place.top};
+    size = {place.right - place.left, place.bottom - place.top};
+    maximised_ = true;
+  }
+  window_ = CreateWindowExA(exStyle, kFormClass, design_.caption.c_str(), style, corner.x,
+                            corner.y, size.cx, size.cy, nullptr, nullptr, Instance(), this);
   if (!window_) RaiseError(kOutOfMemory, "LoadForm");
   loaded_ = true;
 
@@ -109,7 +136,6 @@ void Win32Form::Create() {
     timers_.push_back(std::make_unique<Win32Timer>(*this, row, timerId++));
     timers_.back()->Restart();
   }
-  if (design_.maximised) Maximise();
 }
 
 void Win32Form::CreateControlsIn(const std::string& parent, Win32Control* container, int& count) {
@@ -117,8 +143,8 @@ void Win32Form::CreateControlsIn(const std::string& parent, Win32Control* contai
   for (const ControlSpec& row : design_.controls) {
     if (row.kind == ControlKind::Timer || row.parent != parent) continue;
     if (controlsByName_.count(row.name)) continue;
-    auto control =
-        std::make_unique<Win32Control>(*this, row, container, kFirstControlId + count++);
+    auto control = std::make_unique<Win32Control>(*this, row, container, kFirstControlId + count++,
+                                                  WindowWaitsToBeShown(design_, row));
     Win32Control& made = *control;
     controls_.push_back(std::move(control));
     controlsByName_[row.name] = &made;
@@ -131,6 +157,33 @@ void Win32Form::CreateControlsIn(const std::string& parent, Win32Control* contai
     if (!made.Tooltip().empty()) AddTooltip(made);
     if (made.IsContainer()) CreateControlsIn(row.name, &made, count);
   }
+}
+
+void Win32Form::MakeWindowOf(Win32Control& control) {
+  control.MakeWindow(WindowAbove(control), false);
+  controlsByWindow_[control.Window()] = &control;
+  MakeWindowsIn(control);
+  ShowWindow(control.Window(), SW_SHOWNA);
+}
+
+void Win32Form::MakeWindowsIn(const Win32Control& container) {
+  for (const auto& control : controls_) {
+    if (control->Container() != &container || !control->WindowDue()) continue;
+    control->MakeWindow(WindowAbove(*control), true);
+    controlsByWindow_[control->Window()] = control.get();
+    MakeWindowsIn(*control);
+  }
+}
+
+HWND Win32Form::WindowAbove(const Win32Control& control) const {
+  HWND above = HWND_TOP;
+  for (const auto& earlier : controls_) {
+    if (earlier.get() == &control) break;
+    if (earlier->Container() == control.Container() && earlier->LowestWindow()) {
+      above = earlier->LowestWindow();
+    }
+  }
+  return above;
 }
 
 void Win32Form::AddTooltip(const Win32Control& control) {
@@ -238,25 +291,17 @@ void Win32Form::Maximise() {
   // A window not shown yet takes its maximised place at once (so that its size
   // reads as maximised in its load handling) and is shown maximised. One
   // maximised already takes its place again: its screen may have changed.
+  // A window in its place already is left there: sizing it again would cost
+  // a round of the system's messages for nothing.
   if (!shown) maximised_ = true;
-  const RECT place = MaximisedPlace();
+  const RECT place = MaximisedPlaceOn(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY),
+                                      static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_STYLE)),
+                                      static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_EXSTYLE)));
+  RECT now{};
+  GetWindowRect(window_, &now);
+  if (EqualRect(&now, &place)) return;
   SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left,
                place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-RECT Win32Form::MaximisedPlace() const {
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  GetMonitorInfoA(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_STYLE));
-  if (!(style & WS_CAPTION)) return monitor.rcMonitor;
-  // The work area, with the window's side borders hanging over its edges.
-  RECT frame{0, 0, 0, 0};
-  AdjustWindowRectEx(&frame, style, FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_EXSTYLE)));
-  RECT place = monitor.rcWork;
-  InflateRect(&place, frame.right, frame.right);
-  return place;
 }
 
 void Win32Form::Show() {
@@ -373,7 +418,10 @@ Win32Form* Win32Form::OfWindow(HWND window) {
 std::vector<Win32Control*> Win32Form::ControlsIn(HWND container) const {
   std::vector<Win32Control*> inside;
   for (const auto& control : controls_) {
-    if (container && control->ContainerWindow() == container) inside.push_back(control.get());
+    const bool made = control->Kind() == ControlKind::Label || control->Window();
+    if (container && made && control->ContainerWindow() == container) {
+      inside.push_back(control.get());
+    }
   }
   return inside;
 }
@@ -498,7 +546,7 @@ LRESULT Win32Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;  // the paint fills the whole window
     case WM_PAINT:
-      PaintBuffered(window, Drawing(),
+      PaintBuffered(window, Drawing(), Brush(Background()), labels_.Extent(),
                     [this](HDC dc, const RECT& area) { PaintContent(dc, area); });
       return 0;
     case WM_PRINTCLIENT:

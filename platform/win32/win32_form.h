@@ -22,15 +22,17 @@ namespace porthaven {
 class Win32Form;
 class Win32Platform;
 
-// The window classes of the form run time (registered once per process;
-// error 7 when the system refuses them).
+// The window classes of the form run time.
 inline constexpr const char* kFormClass = "PorthavenForm";
 inline constexpr const char* kPanelClass = "PorthavenPanel";
 inline constexpr const char* kPictureClass = "PorthavenPicture";
 inline constexpr const char* kFrameClass = "PorthavenFrame";
 // The focus window of a link: a window of no size in the Tab order.
 inline constexpr const char* kLinkClass = "PorthavenLink";
-void RegisterFormClasses();
+// Registers one of them before its first window, once per process (error 7
+// when the system refuses it): a program registers only the classes of the
+// windows it makes, and each when it first needs it.
+void RegisterFormClass(const char* name);
 
 COLORREF ColourRef(Rgb rgb);
 
@@ -46,14 +48,28 @@ void FocusControlWindow(HWND window);
 class Win32Control : public Control {
  public:
   // `container` is the panel, picture or frame that holds the control;
-  // nullptr for the form itself.
-  Win32Control(Win32Form& form, const ControlSpec& design, Win32Control* container, int id);
+  // nullptr for the form itself. `waitsToBeShown`: its window is made when
+  // it is first shown (WindowWaitsToBeShown).
+  Win32Control(Win32Form& form, const ControlSpec& design, Win32Control* container, int id,
+               bool waitsToBeShown);
   ~Win32Control() override;
   Win32Control(const Win32Control&) = delete;
   Win32Control& operator=(const Win32Control&) = delete;
 
-  // Makes the control's window, or places a label in its container.
+  // At load: places a label in its container, and makes the control's
+  // window unless it waits to be shown, or its container's window does.
   void CreateWindowOf();
+  // Whether the control is to have a window now: it is no label or timer,
+  // has none yet, its container has one, and it shows or does not wait to.
+  bool WindowDue() const;
+  // Makes the control's window where the control now stands, below the
+  // window `above` among its siblings (HWND_TOP for the top); shown at once
+  // when `show` and the control is visible.
+  void MakeWindow(HWND above, bool show);
+  // The window of the control lowest among its siblings: its own, or the
+  // window a label stands in with; nullptr for none.
+  HWND LowestWindow() const { return window_ ? window_ : standIn_; }
+  Win32Control* Container() const { return container_; }
   // A label before a text box gives the box its accessible name: a hidden
   // static window of its text, just before the box in the Z order, as
   // accessibility clients look for one. Made before the box's own window.
@@ -129,8 +145,17 @@ class Win32Control : public Control {
   void HandleClick(UINT message, LPARAM lParam);
   // The content of a panel, picture or frame: background, image, labels.
   void PaintContent(HDC dc, const RECT& area);
+  // Where it lies: a picture's image and a frame's outline fill the client
+  // area, a panel's labels only their extent.
+  RECT ContentExtent() const;
   // A frame's etched outline with its caption set into the top line.
   void PaintFrameOutline(HDC dc) const;
+  // The window class and styles of the control's window, shown or not.
+  struct WindowStyle {
+    const char* windowClass;
+    DWORD style, exStyle;
+  };
+  WindowStyle StyleOfWindow() const;
   // An auto-sized control takes the size of its text or image. A label's is
   // measured when next asked for, so a run of changes measures once.
   void FitContent();
@@ -155,6 +180,7 @@ class Win32Control : public Control {
   bool border_;
   bool cancelButton_;
   bool link_;
+  bool waitsToBeShown_;
   PointerShape pointer_;
   std::string tooltip_;
   std::string imageName_;
@@ -235,11 +261,16 @@ class Win32Form : public Form {
   // The form of a top-level window of ours; nullptr for any other window.
   static Win32Form* OfWindow(HWND window);
   // The controls in a container window (the form's or a control's), in the
-  // order of the design.
+  // order of the design: its labels and the controls whose windows are
+  // made (one that waits to be shown is in none yet).
   std::vector<Win32Control*> ControlsIn(HWND container) const;
   // The labels of a container window (the form's or a control's).
   LabelLayer* LabelsOfWindow(HWND window);
   void AddTooltip(const Win32Control& control);
+  // A control shown for the first time whose window waited: makes it where
+  // the control now stands, among its siblings' windows in the order of the
+  // design, with the windows of the controls inside it that show.
+  void MakeWindowOf(Win32Control& control);
   // A label's tooltip follows its place.
   void MoveTooltip(const Win32Control& label);
 
@@ -256,12 +287,14 @@ class Win32Form : public Form {
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void CreateControlsIn(const std::string& parent, Win32Control* container, int& depth);
+  // The windows inside a control just made, of the controls that show.
+  void MakeWindowsIn(const Win32Control& container);
+  // The lowest window of the nearest earlier row beside `control` that has
+  // one; HWND_TOP when none has.
+  HWND WindowAbove(const Win32Control& control) const;
   // The form's own content: its background and its labels.
   void PaintContent(HDC dc, const RECT& area);
   void FocusFirstControl();
-  // Where a maximised window stands: its screen, or that screen's work
-  // area when it has a caption.
-  RECT MaximisedPlace() const;
   // The system's commands from the window menu, the keyboard or the system
   // itself; true when the window has answered it.
   bool HandleSystemCommand(WPARAM command);

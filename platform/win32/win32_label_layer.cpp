@@ -12,6 +12,15 @@ void LabelLayer::Paint(HDC dc, const RECT& area) const {
   }
 }
 
+RECT LabelLayer::Extent() const {
+  RECT extent{0, 0, 0, 0};
+  for (const Win32Control* label : labels_) {
+    const RECT box = label->Bounds();
+    if (label->Visible()) UnionRect(&extent, &extent, &box);
+  }
+  return extent;
+}
+
 Win32Control* LabelLayer::At(POINT at) const {
   for (Win32Control* label : labels_) {
     const RECT box = label->Bounds();

@@ -22,6 +22,9 @@ class LabelLayer {
   void Paint(HDC dc, const RECT& area) const;
   // The visible label on top at a point of the container's client area.
   Win32Control* At(POINT at) const;
+  // The smallest rectangle that holds every visible label: outside it the
+  // container paints its background alone.
+  RECT Extent() const;
 
   // A press and release of the left button inside the container is a click
   // of the label pressed, or of the container when no label was there. Gives

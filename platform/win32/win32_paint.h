@@ -25,6 +25,9 @@ class DrawingContexts {
   // least `width` by `rows` pixels selected; nullptr when there is no memory
   // for it. The bitmap grows to the largest asked for and stays.
   HDC Buffer(HDC screen, int width, int rows);
+  // The size of the buffer's bitmap so far; none before the first paint
+  // that needs one.
+  SIZE BufferSize() const { return {width_, rows_}; }
 
  private:
   MemoryDC measuring_;
@@ -39,10 +42,14 @@ class DrawingContexts {
 // area to draw, in client co-ordinates.
 using PaintContentFunction = std::function<void(HDC dc, const RECT& area)>;
 
-// WM_PAINT of a container: its content is drawn into the paint buffer, band
-// by band, and each band copied to the screen in one step, so that the
-// background never shows alone between the fill and the labels (no flicker).
-void PaintBuffered(HWND window, DrawingContexts& drawing,
+// WM_PAINT of a container: where its content lies (`content`, in client
+// co-ordinates), it is drawn into the paint buffer, band by band, and each
+// band copied to the screen in one step, so that the background never shows
+// alone between the fill and the labels (no flicker). Around it there is
+// background alone: it is filled on the screen straight away, so that a
+// screen-sized window of a few labels costs what they cost, not a copy of
+// every pixel. Each pixel reaches the screen once, the content first.
+void PaintBuffered(HWND window, DrawingContexts& drawing, HBRUSH background, const RECT& content,
                    const PaintContentFunction& paintContent);
 
 // WM_PRINTCLIENT of a container: its content drawn straight into the caller's

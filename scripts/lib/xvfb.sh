@@ -4,15 +4,16 @@
 
 XVFB_PID=
 
-# xvfb_start WORKDIR: starts Xvfb on a free display number and exports
-# DISPLAY; its log goes to WORKDIR/xvfb.log.
+# xvfb_start WORKDIR [WIDTHxHEIGHT]: starts Xvfb on a free display number,
+# with a screen of that size (1024x768 unless told), and exports DISPLAY;
+# its log goes to WORKDIR/xvfb.log.
 xvfb_start() {
-  local work=$1
+  local work=$1 size=${2:-1024x768}
   mkdir -p "$work"
   rm -f "$work/xvfb-display"
   # Xvfb picks a free display number itself and writes it to -displayfd
   # once it accepts connections.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/xvfb-display" \
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/xvfb-display" \
     </dev/null >"$work/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local _

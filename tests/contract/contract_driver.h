@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/platform_services.h"
@@ -27,6 +28,12 @@ class ContractDriver {
   virtual void TypeCharacter(Form& form, char character) = 0;
   // The control that has the window's keyboard focus; "" for none.
   virtual std::string FocusedControl(Form& form) = 0;
+  // A control's own window as the platform has made it: where it stands in
+  // its container and its size, in twips; nullopt while it has none.
+  struct WindowPlace {
+    Twips left, top, width, height;
+  };
+  virtual std::optional<WindowPlace> ControlWindow(Form& form, const std::string& control) = 0;
   // Another program sends the window a close request (WM_CLOSE) or the
   // close command (SC_CLOSE), handled as the loop runs.
   enum class Close { Request, Command };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -375,6 +376,77 @@ TEST_F(FormContract, AClickGoesToTheInnermostVisibleControlUnderIt) {
       {5000 + 150 + 300, 1500 + 450 + 150, "Label6"}, {5000 + 2400, 1500 + 1200, "Frame1"},
       {6000 + 300, 4500 + 300, ""},
   };
+  std::vector<std::string> expected{"Load"};
+  for (const ClickCase& click : clicks) {
+    driver->ClickAt(form, click.x, click.y);
+    expected.push_back("Click " + std::string(click.reaches));
+  }
+  expected.push_back("Tick Limit");
+  driver->RunUntilUnloaded();
+  EXPECT_EQ(events.log, expected);
+}
+
+// A hidden panel of labels and pictures has no window until it is first
+// shown. It then stands where it was put in the meantime, above the rows
+// after it, with the windows of what shows inside it; what is hidden there
+// waits in turn. A hidden panel that holds a button has its window from the
+// load on.
+TEST_F(FormContract, AHiddenPanelOfPaintedContentGetsItsWindowWhenFirstShown) {
+  ControlSpec ad = Row(ControlKind::Panel, "Picture2", 600, 300, 3000, 2400);
+  ad.visible = false;
+  ControlSpec hiddenSymbol =
+      Inside(Row(ControlKind::Picture, "PicHidden", 1500, 1200, 900, 900), "Picture2");
+  hiddenSymbol.visible = false;
+  ControlSpec withButton = Row(ControlKind::Panel, "Picture3", 6000, 300, 3000, 2400);
+  withButton.visible = false;
+  Recorder events;
+  Form& form = platform.LoadForm(
+      TestForm({ad,
+                Inside(Row(ControlKind::Label, "Label12", 120, 120, 2000, 300, "Cheap calls!"),
+                       "Picture2"),
+                Inside(Row(ControlKind::Picture, "PicPhone", 120, 600, 900, 900), "Picture2"),
+                hiddenSymbol, Row(ControlKind::Panel, "Picture1", 300, 150, 4200, 3150),
+                withButton,
+                Inside(Row(ControlKind::Button, "Command1", 120, 120, 1200, 375, "&Install"),
+                       "Picture3"),
+                TimerRow("Limit", kLimitMs, true)}),
+      events);
+  form.Show();
+  const auto expectWindow = [&](const char* name, std::optional<ContractDriver::WindowPlace> place) {
+    SCOPED_TRACE(name);
+    const auto made = driver->ControlWindow(form, name);
+    ASSERT_EQ(made.has_value(), place.has_value());
+    if (!place) return;
+    // Within a pixel, which is at most 15 twips.
+    EXPECT_NEAR(made->left, place->left, 15);
+    EXPECT_NEAR(made->top, place->top, 15);
+    EXPECT_NEAR(made->width, place->width, 15);
+    EXPECT_NEAR(made->height, place->height, 15);
+  };
+  for (const char* waiting : {"Picture2", "PicPhone", "PicHidden"}) expectWindow(waiting, {});
+  expectWindow("Picture1", {{300, 150, 4200, 3150}});
+  expectWindow("Picture3", {{6000, 300, 3000, 2400}});
+  expectWindow("Command1", {{120, 120, 1200, 375}});
+
+  // Laid out again while hidden, as after a change of the screen.
+  Control& panel = form.Item("Picture2");
+  panel.Move(900, 450);
+  panel.SetSize(3300, 2550);
+  panel.SetVisible(false);
+  expectWindow("Picture2", {});
+  panel.SetVisible(true);
+  expectWindow("Picture2", {{900, 450, 3300, 2550}});
+  expectWindow("PicPhone", {{120, 600, 900, 900}});
+  expectWindow("PicHidden", {});
+  form.Item("PicHidden").SetVisible(true);
+  expectWindow("PicHidden", {{1500, 1200, 900, 900}});
+
+  // Over Picture1, which comes after it in the table, on its own, over its
+  // picture, its label and its picture shown last.
+  const ClickCase clicks[] = {{900 + 2700, 450 + 2250, "Picture2"},
+                              {900 + 500, 450 + 1000, "PicPhone"},
+                              {900 + 500, 450 + 250, "Label12"},
+                              {900 + 1900, 450 + 1600, "PicHidden"}};
   std::vector<std::string> expected{"Load"};
   for (const ClickCase& click : clicks) {
     driver->ClickAt(form, click.x, click.y);

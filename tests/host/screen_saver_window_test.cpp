@@ -448,16 +448,19 @@ void ExpectMessageInside(SaverRun& run, const ScreenArea& primary) {
   EXPECT_LE(message.Top() + message.Height(), primary.height);
 }
 
+// 1280 x 1024 pixels: logo top 768, gap 960, the row 4 x 1860 + 3 x 960
+// wide under a logo 2820 high; tall enough for the pictures at their own
+// sizes.
+const std::vector<Place> kLargeScreenPlaces = {
+    {"Picture1", (19200 - 4215) / 2.0f, (15360 - 3135) / 2.0f},
+    {"PicLogo", (19200 - 2310) / 2.0f, 768},
+    {"PicPlayer1", 4440, 4356},
+    {"PicPlayer4", 4440 + 3 * 2820, 4356},
+};
+
 TEST(ScreenSaverWindow, AChangeOfScreensLaysOutAgainAndCoversTheScreensAsTheyNowAre) {
-  // 1280 x 1024 pixels: logo top 768, gap 960, the row 4 x 1860 + 3 x 960
-  // wide under a logo 2820 high; 1024 x 768: logo top 576, gap 768. Both are
-  // tall enough for the pictures at their own sizes.
-  const std::vector<Place> large = {
-      {"Picture1", (19200 - 4215) / 2.0f, (15360 - 3135) / 2.0f},
-      {"PicLogo", (19200 - 2310) / 2.0f, 768},
-      {"PicPlayer1", 4440, 4356},
-      {"PicPlayer4", 4440 + 3 * 2820, 4356},
-  };
+  // 1024 x 768: logo top 576, gap 768, also tall enough for the pictures at
+  // their own sizes.
   const std::vector<Place> small = {
       {"Picture1", (15360 - 4215) / 2.0f, (11520 - 3135) / 2.0f},
       {"PicLogo", (15360 - 2310) / 2.0f, 576},
@@ -473,7 +476,7 @@ TEST(ScreenSaverWindow, AChangeOfScreensLaysOutAgainAndCoversTheScreensAsTheyNow
   run.sim.ChangeScreens(kThreeScreens);
   {
     SCOPED_TRACE("grown, two screens added");
-    ExpectLaidOutFor(run, kThreeScreens, large);
+    ExpectLaidOutFor(run, kThreeScreens, kLargeScreenPlaces);
     ExpectMessageInside(run, kThreeScreens.front());
   }
   run.sim.ChangeScreens(oneSmall);
@@ -496,6 +499,56 @@ TEST(ScreenSaverWindow, AChangeOfScreensLaysOutAgainAndCoversTheScreensAsTheyNow
   EXPECT_FLOAT_EQ(run.Item(panel).Left(), (19200 - 5415) / 2.0f);
   EXPECT_FLOAT_EQ(run.Item(panel).Top(), (15360 - 6735) / 2.0f);
   EXPECT_FALSE(run.Visible("jokeLabel"));
+}
+
+// Only the splash panel has a window as the saver first shows; the
+// pictures, each advertisement panel and its symbol get theirs as they are
+// first shown, where the layout has put them by then.
+TEST(ScreenSaverWindow, MakesTheWindowsThatTheSplashHidesWhenTheyAreFirstShown) {
+  const auto windowsMade = [](SaverRun& run) {
+    std::vector<std::string> made;
+    for (const ControlSpec& row : run.Window().Design().controls)
+      if (row.kind != ControlKind::Timer && run.Window().Label(row.name).HasWindow())
+        made.push_back(row.name);
+    return made;
+  };
+  const std::vector<std::string> splash = {"Picture1"};
+  const std::vector<std::string> pictures = {"Picture1",   "PicLogo",    "PicPlayer1",
+                                             "PicPlayer2", "PicPlayer3", "PicPlayer4"};
+  std::vector<std::string> calls = pictures;
+  calls.insert(calls.end(), {"Picture2", "PicPhone"});
+  std::vector<std::string> both = calls;
+  both.insert(both.end(), {"Picture3", "PicComputer"});
+
+  SaverRun run;
+  run.ScriptMiddleDraws(80);  // ten messages of eight draws each, up to the first panel
+  EXPECT_EQ(windowsMade(run), splash);
+  run.AdvanceTo(1499);
+  EXPECT_EQ(windowsMade(run), splash);
+  run.AdvanceTo(1500);
+  EXPECT_EQ(windowsMade(run), pictures);
+  run.AdvanceTo(59999);
+  run.sim.ScriptRandom({0.5f});  // r = 25: the calls panel
+  run.AdvanceTo(60000);
+  EXPECT_EQ(windowsMade(run), calls);
+  EXPECT_FLOAT_EQ(run.Item("Picture2").Left(), (kScreenWidth - 5415) / 2);
+  EXPECT_FLOAT_EQ(run.Item("Picture2").Top(), (kScreenHeight - 6735) / 2);
+  run.AdvanceTo(119999);
+  run.sim.ScriptRandom({0.0f});  // r = 1: the Internet panel
+  run.AdvanceTo(120000);
+  EXPECT_EQ(windowsMade(run), both);
+  EXPECT_FLOAT_EQ(run.Item("Picture3").Left(), (kScreenWidth - 5415) / 2);
+  EXPECT_FLOAT_EQ(run.Item("Picture3").Top(), (kScreenHeight - 6735) / 2);
+
+  // A change of the screen during the splash lays out the pictures that
+  // have no window yet: they come where the new screen puts them.
+  SaverRun changed;
+  changed.AdvanceTo(1000);
+  changed.sim.ChangeScreens(kThreeScreens);
+  EXPECT_EQ(windowsMade(changed), splash);
+  changed.AdvanceTo(1500);
+  EXPECT_EQ(windowsMade(changed), pictures);
+  ExpectLaidOutFor(changed, kThreeScreens, kLargeScreenPlaces);
 }
 
 TEST(ScreenSaverWindow, AMessageTooWideForTheShrunkenWindowIsShrunkToFitIt) {

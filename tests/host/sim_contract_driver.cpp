@@ -31,6 +31,12 @@ class SimContractDriver : public ContractDriver {
 
   std::string FocusedControl(Form& form) override { return static_cast<SimForm&>(form).Focused(); }
 
+  std::optional<WindowPlace> ControlWindow(Form& form, const std::string& name) override {
+    const Control& control = form.Item(name);
+    if (!static_cast<const SimControl&>(control).HasWindow()) return std::nullopt;
+    return WindowPlace{control.Left(), control.Top(), control.Width(), control.Height()};
+  }
+
   void SendClose(Form& form, Close close) override {
     if (close == Close::Request) {
       sim_.SendClose(NameOf(form));

@@ -42,6 +42,18 @@ class Win32ContractDriver : public ContractDriver {
     return control ? control->Name() : std::string();
   }
 
+  std::optional<WindowPlace> ControlWindow(Form& form, const std::string& name) override {
+    HWND window = static_cast<Win32Control&>(form.Item(name)).Window();
+    if (!window) return std::nullopt;
+    RECT place;
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+    const PixelScale& scale = PixelScale::Screen();
+    return WindowPlace{scale.ToTwipsX(place.left), scale.ToTwipsY(place.top),
+                       scale.ToTwipsX(place.right - place.left),
+                       scale.ToTwipsY(place.bottom - place.top)};
+  }
+
   // Sent from a thread of its own, the message is handled inside the loop's
   // wait for a posted one, as one from another program is.
   void SendClose(Form& form, Close close) override {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -210,6 +212,68 @@ TEST(Form, OnlyAScreenSaversWindowStaysAboveOtherPrograms) {
     EXPECT_EQ((exStyle & WS_EX_TOPMOST) != 0, screenSaver);
     form.Unload();
   }
+}
+
+// How often each window of the thread has been asked to move or change its
+// size (WM_WINDOWPOSCHANGING) while the counter lives.
+class PlacementCounter {
+ public:
+  PlacementCounter() : hook_(SetWindowsHookExA(WH_CALLWNDPROC, Hook, nullptr, GetCurrentThreadId())) {
+    counts_.clear();
+  }
+  ~PlacementCounter() { UnhookWindowsHookEx(hook_); }
+  PlacementCounter(const PlacementCounter&) = delete;
+  PlacementCounter& operator=(const PlacementCounter&) = delete;
+  int Of(HWND window) const { return counts_.count(window) ? counts_.at(window) : 0; }
+
+ private:
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent.message == WM_WINDOWPOSCHANGING) ++counts_[sent.hwnd];
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  static inline std::map<HWND, int> counts_;
+  HHOOK hook_;
+};
+
+// Maximises its window, as the saver's load handling does.
+class MaximisingRecorder : public Recorder {
+ public:
+  void Load(Form& form) override {
+    Recorder::Load(form);
+    form.Maximise();
+  }
+};
+
+// A maximised window is made in its place: neither its load nor the load
+// handler's maximising moves or sizes it again; one moved off its place
+// takes it again when maximised anew.
+TEST(Form, AMaximisedWindowIsMadeInItsPlaceAndSizedOnce) {
+  Win32Platform platform;
+  MaximisingRecorder events;
+  FormSpec design = TestForm();
+  design.border = BorderStyle::None;
+  design.maximised = true;
+  design.controls = {Row(ControlKind::Panel, "Picture1", 600, 300, 4215, 3135)};
+  std::optional<PlacementCounter> placements(std::in_place);
+  Form& form = platform.LoadForm(design, events);
+  HWND window = HandleOf(form);
+  EXPECT_EQ(placements->Of(window), 0);
+  placements.reset();
+  RECT place{};
+  GetWindowRect(window, &place);
+  EXPECT_EQ(place.left, 0);
+  EXPECT_EQ(place.top, 0);
+  EXPECT_EQ(place.right, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(place.bottom, GetSystemMetrics(SM_CYSCREEN));
+
+  SetWindowPos(window, nullptr, 10, 10, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+  form.Maximise();
+  GetWindowRect(window, &place);
+  EXPECT_EQ(place.left, 0);
+  EXPECT_EQ(place.right, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(place.bottom, GetSystemMetrics(SM_CYSCREEN));
+  form.Unload();
 }
 
 // Records the events that come from outside the window's own input as well;

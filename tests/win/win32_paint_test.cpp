@@ -170,6 +170,38 @@ TEST_F(ShownForm, RepaintsThroughTheKeptBufferReachTheScreenWhole) {
   EXPECT_EQ(onScreen(client.right - 2, 70), kFormGrey);
 }
 
+// Where no label stands there is background alone, filled on the screen
+// straight away: a window and a panel with no label to show, as the saver's
+// black window is during its splash, paint without the buffer. A label
+// shown goes through it, a band of the window's width.
+TEST(Paint, ABackgroundWithoutLabelsIsFilledWithoutTheBuffer) {
+  Win32Platform platform;
+  FormEvents events;
+  FormSpec design = PaintedForm();
+  design.controls = {design.controls[0], design.controls[1]};  // Label1 and an empty Picture1
+  design.controls[0].visible = false;
+  Form& form = platform.LoadForm(design, events);
+  form.Show();
+  HWND window = reinterpret_cast<HWND>(form.Handle());
+  UpdateWindow(window);
+  const auto onScreen = [&](int x, int y) { return GetPixel(WindowDC(window).get(), x, y); };
+  EXPECT_EQ(platform.Drawing().BufferSize().cx, 0);
+  RECT client;
+  GetClientRect(window, &client);
+  for (const POINT at : {POINT{0, 0}, POINT{client.right - 1, client.bottom - 1}, POINT{50, 30}}) {
+    EXPECT_EQ(onScreen(at.x, at.y), kFormGrey) << at.x << ", " << at.y;
+  }
+  EXPECT_EQ(onScreen(310, 20), kYellow) << "the panel";
+
+  form.Item("Label1").SetVisible(true);
+  UpdateWindow(window);
+  EXPECT_EQ(platform.Drawing().BufferSize().cx, client.right);
+  int red = 0;
+  for (int x = 10; x < 210; ++x) red += onScreen(x, 30) == kRed;
+  EXPECT_GT(red, 10) << "the label";
+  form.Unload();
+}
+
 // A frame inside a frame, as the settings window has them: each caption in
 // its own colour and weight, and a picture of a frame taken by a themed
 // control behind it (which draws on with the context it gets back) leaves

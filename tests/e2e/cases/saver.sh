@@ -28,6 +28,14 @@ saver_first_look_shows() {
     e2e_fail "$3: $shown visible controls of class $1, not $2" "$SAVER_FIRST_LOOK"
 }
 
+# saver_first_look_holds COUNT WHAT: the child windows of the saver's window,
+# shown or hidden, when it first showed.
+saver_first_look_holds() {
+  local made
+  made=$(printf '%s\n' "$SAVER_FIRST_LOOK" | grep -c .)
+  [ "$made" -eq "$1" ] || e2e_fail "$2: $made child windows, not $1" "$SAVER_FIRST_LOOK"
+}
+
 # saver_wait_until SECONDS: sleeps until that long after the window appeared.
 saver_wait_until() {
   local rest
@@ -40,6 +48,15 @@ saver_wait_until() {
 saver_visible() {
   probe children --exe porthaven.scr --title "$SAVER_CAPTION" --control-class "$1" |
     awk -F '\t' '$3 == 1' | wc -l
+}
+
+# saver_expect_made CLASS COUNT WHAT: the saver's controls of one class
+# that have a window now, shown or hidden.
+saver_expect_made() {
+  local made
+  made=$(probe children --exe porthaven.scr --title "$SAVER_CAPTION" --control-class "$1" | grep -c .)
+  [ "$made" -eq "$2" ] || e2e_fail "$3: $made windows of class $1, not $2" \
+    "$(probe children --exe porthaven.scr --title "$SAVER_CAPTION")"
 }
 
 # saver_expect_visible CLASS COUNT WHAT
@@ -83,6 +100,8 @@ saver_runs_until_armed() {
   # window appeared, and the screenshot is for a person to look at.
   saver_first_look_shows PorthavenPanel 1 "the splash as the window shows"
   saver_first_look_shows PorthavenPicture 0 "the splash as the window shows"
+  # What the splash hides has no window yet: the splash panel is the one.
+  saver_first_look_holds 1 "the splash as the window shows"
   screenshot "$E2E_CASE_DIR/splash.png"
   # Early, so that they come well before 3.6 s even on a slow machine.
   click 20 20
@@ -92,6 +111,9 @@ saver_runs_until_armed() {
   screenshot "$E2E_CASE_DIR/pictures.png"
   saver_expect_visible PorthavenPanel 0 "the pictures at 2 s"
   saver_expect_visible PorthavenPicture 5 "the pictures at 2 s"
+  # The advertisement panels and their symbols wait for their first minute.
+  saver_expect_made PorthavenPanel 1 "the pictures at 2 s"
+  saver_expect_made PorthavenPicture 5 "the pictures at 2 s"
   saver_message_shows "$E2E_CASE_DIR/pictures.png" || e2e_fail "no message shows at 2 s"
 
   saver_wait_until 3
